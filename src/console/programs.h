@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace console {
+
+// Running commands and handing over to other programs.
+class Programs {
+public:
+    virtual ~Programs() = default;
+
+    // Runs one command line and waits for it; returns what it printed, for the
+    // screen. Drive changes ("D:") and directory changes ("CD\PATH") are carried
+    // out here, in this process, and stay in effect afterwards.
+    virtual std::string runCommand(std::string const& commandLine) = 0;
+
+    // Finds the program file in the current directory (or on PATH); throws
+    // FatalError when it cannot be found. Returns what startProgram takes.
+    virtual std::string locateProgram(std::string const& programFile) = 0;
+
+    // Replaces this process by a located program. Returns only by throwing
+    // FatalError when the program cannot be started.
+    virtual void startProgram(std::string const& located) = 0;
+};
+
+}

@@ -1,0 +1,143 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+#include "console/glyphs.h"
+#include "console/number_text.h"
+
+namespace console {
+
+namespace {
+constexpr int cellSize = 8;
+// Pixel rows covered by text rows 1 ... 43.
+constexpr int textHeight = Screen::rows * cellSize;
+}
+
+Screen::Screen() = default;
+
+void Screen::clear()
+{
+    std::fill(std::begin(pixels_), std::end(pixels_), 0);
+    std::fill(std::begin(cells_), std::end(cells_), Cell {});
+    cursor_ = {1, 1};
+    ++changes_;
+}
+
+void Screen::locate(TextPos position)
+{
+    cursor_ = {std::clamp(position.row, 1, rows), std::clamp(position.column, 1, columns)};
+}
+
+void Screen::setColor(int attribute)
+{
+    attribute_ = static_cast<std::uint8_t>(attribute & 15);
+}
+
+void Screen::setPalette(int attribute, int displayColor)
+{
+    palette_[attribute & 15] = static_cast<std::uint8_t>(displayColor & 63);
+    ++changes_;
+}
+
+void Screen::printText(std::string_view text, LineEnd lineEnd)
+{
+    // An item that does not fit in what is left of the row starts on the next
+    // one, unless it starts in column 1 anyway.
+    int const columnsLeft = columns - cursor_.column + 1;
+    if (cursor_.column != 1 && static_cast<int>(text.size()) > columnsLeft)
+        newRow();
+    for (char character : text)
+        placeCharacter(static_cast<unsigned char>(character));
+    if (lineEnd == LineEnd::Yes)
+        newRow();
+}
+
+void Screen::printNumber(float number, LineEnd lineEnd)
+{
+    printText(numberText(number), lineEnd);
+}
+
+void Screen::printTab(int column)
+{
+    if (cursor_.column > column)
+        newRow();
+    while (cursor_.column < column)
+        placeCharacter(' ');
+}
+
+int Screen::cursorColumn() const
+{
+    return cursor_.column > columns ? 1 : cursor_.column;
+}
+
+void Screen::drawBox(PixelPos corner, PixelPos opposite, int attribute)
+{
+    auto const value = static_cast<std::uint8_t>(attribute & 15);
+    int const left = std::min(corner.x, opposite.x);
+    int const right = std::max(corner.x, opposite.x);
+    int const top = std::min(corner.y, opposite.y);
+    int const bottom = std::max(corner.y, opposite.y);
+    for (int x = left; x <= right; ++x) {
+        setPixel(x, top, value);
+        setPixel(x, bottom, value);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        setPixel(left, y, value);
+        setPixel(right, y, value);
+    }
+    ++changes_;
+}
+
+std::string Screen::rowText(int row) const
+{
+    std::string text;
+    for (int column = 1; column <= columns; ++column)
+        text += static_cast<char>(cell({row, column}).character);
+    return text;
+}
+
+void Screen::placeCharacter(unsigned char character)
+{
+    if (cursor_.column > columns)
+        newRow();
+    Glyph const& glyph = glyphFor(character);
+    int const left = (cursor_.column - 1) * cellSize;
+    int const top = (cursor_.row - 1) * cellSize;
+    for (int dy = 0; dy < cellSize; ++dy) {
+        std::uint8_t* line = &pixels_[(top + dy) * width + left];
+        for (int dx = 0; dx < cellSize; ++dx)
+            line[dx] = (glyph[dy] & (0x80 >> dx)) ? attribute_ : 0;
+    }
+    cells_[(cursor_.row - 1) * columns + cursor_.column - 1] = {character, attribute_};
+    ++cursor_.column;
+    ++changes_;
+}
+
+void Screen::newRow()
+{
+    cursor_.column = 1;
+    if (cursor_.row == rows)
+        scroll();
+    else
+        ++cursor_.row;
+}
+
+// Rows 2 ... 43 move up into rows 1 ... 42 and row 43 becomes blank; the pixel
+// rows below the text are not part of it.
+void Screen::scroll()
+{
+    std::copy(pixels_.begin() + cellSize * width, pixels_.begin() + textHeight * width, pixels_.begin());
+    std::fill(pixels_.begin() + (textHeight - cellSize) * width, pixels_.begin() + textHeight * width, 0);
+    std::copy(cells_.begin() + columns, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - columns, cells_.end(), Cell {});
+    ++scrolls_;
+    ++changes_;
+}
+
+void Screen::setPixel(int x, int y, std::uint8_t attribute)
+{
+    if (x >= 0 && x < width && y >= 0 && y < height)
+        pixels_[y * width + x] = attribute;
+}
+
+}

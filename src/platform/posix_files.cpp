@@ -1,0 +1,147 @@
+#include "platform/posix_files.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include "console/fatal_error.h"
+#include "platform/failure_message.h"
+#include "platform/line_reader.h"
+#include "platform/replacement_file.h"
+
+namespace platform {
+
+namespace {
+
+FileDescriptor openOrFail(std::string const& path, int flags)
+{
+    int descriptor;
+    do
+        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        failWithErrno();
+    return FileDescriptor {descriptor};
+}
+
+void writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t const written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            failWithErrno();
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Opens the file and locks it. A rewrite by another program replaces the file
+// while we wait for the lock; then the lock is on the old file, and the new
+// one is opened and locked instead.
+FileDescriptor openLocked(std::string const& path, int flags)
+{
+    for (;;) {
+        FileDescriptor file = openOrFail(path, flags);
+        int locked;
+        do
+            locked = ::flock(file.get(), LOCK_EX);
+        while (locked < 0 && errno == EINTR);
+        if (locked < 0)
+            failWithErrno();
+        struct stat opened {}, named {};
+        if (::fstat(file.get(), &opened) < 0)
+            failWithErrno();
+        if (::stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+            return file;
+    }
+}
+
+bool endsWithLineEnd(int descriptor, off_t size)
+{
+    char last = '\n';
+    return size == 0 || (::pread(descriptor, &last, 1, size - 1) == 1 && last == '\n');
+}
+
+}
+
+PosixFiles::PosixFiles(std::filesystem::path directory) : directory_ {std::move(directory)} { }
+
+std::string PosixFiles::pathOf(std::string const& name) const
+{
+    return (directory_ / name).string();
+}
+
+void PosixFiles::ensureFile(std::string const& name)
+{
+    openOrFail(pathOf(name), O_WRONLY | O_APPEND | O_CREAT);
+}
+
+std::unique_ptr<console::LineSource> PosixFiles::readLines(std::string const& name)
+{
+    return std::make_unique<LineReader>(openOrFail(pathOf(name), O_RDONLY));
+}
+
+std::string PosixFiles::readWhole(std::string const& name)
+{
+    FileDescriptor file {::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC)};
+    if (!file.valid()) {
+        if (errno == ENOENT)
+            return {};
+        failWithErrno();
+    }
+    std::string content;
+    char buffer[4096];
+    for (;;) {
+        ssize_t const got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithErrno();
+        if (got == 0)
+            return content;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+void PosixFiles::replaceWhole(std::string const& name, std::string_view content)
+{
+    ReplacementFile replacement {pathOf(name)};
+    replacement.write(content);
+    replacement.commit();
+}
+
+void PosixFiles::appendLines(std::string const& name, std::string_view lines)
+{
+    FileDescriptor file = openLocked(pathOf(name), O_WRONLY | O_APPEND | O_CREAT);
+    struct stat before {};
+    if (::fstat(file.get(), &before) < 0)
+        failWithErrno();
+    std::string bytes = endsWithLineEnd(file.get(), before.st_size) ? "" : "\r\n";
+    bytes += lines;
+    try {
+        writeAll(file.get(), bytes);
+        if (::fsync(file.get()) < 0)
+            failWithErrno();
+    } catch (console::FatalError const&) {
+        // A part-written appointment would read back as a damaged one: cut the
+        // file back to what it held.
+        [[maybe_unused]] int const ignored = ::ftruncate(file.get(), before.st_size);
+        throw;
+    }
+}
+
+void PosixFiles::rewriteKeeping(std::string const& name, std::function<bool(std::string_view line)> const& keep)
+{
+    std::string const path = pathOf(name);
+    LineReader lines {openLocked(path, O_RDONLY)};
+    ReplacementFile replacement {path};
+    while (auto line = lines.nextLine())
+        if (keep(*line))
+            replacement.writeLine(*line);
+    replacement.commit();
+}
+
+}

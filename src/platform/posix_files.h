@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+
+#include "console/files.h"
+
+namespace platform {
+
+// The data files of one directory. Rewrites go through a temporary file in
+// the same directory that is flushed to disk and renamed over the old one, so
+// a crash or a full disk leaves the old file or the new one. Appends and
+// rewrites of a file hold an exclusive lock on it (flock), so two programs
+// working in the same directory never lose each other's changes.
+class PosixFiles final : public console::Files {
+public:
+    explicit PosixFiles(std::filesystem::path directory);
+
+    void ensureFile(std::string const& name) override;
+    std::unique_ptr<console::LineSource> readLines(std::string const& name) override;
+    std::string readWhole(std::string const& name) override;
+    void replaceWhole(std::string const& name, std::string_view content) override;
+    void appendLines(std::string const& name, std::string_view lines) override;
+    void rewriteKeeping(std::string const& name,
+        std::function<bool(std::string_view line)> const& keep) override;
+
+private:
+    std::string pathOf(std::string const& name) const;
+
+    std::filesystem::path directory_;
+};
+
+}
