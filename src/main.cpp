@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <unistd.h>
@@ -21,7 +23,7 @@ std::unique_ptr<frontends::Frontend> chooseFrontend(daywise::CommandLine const& 
     return nullptr;
 }
 
-int runDaywise(daywise::CommandLine const& line)
+int runInteractive(daywise::CommandLine const& line)
 {
     std::unique_ptr<frontends::Frontend> frontend = chooseFrontend(line);
     if (!frontend) {
@@ -54,14 +56,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "daywise: %s\nTry 'daywise --help' for more information.\n", parsed.error.c_str());
         return 2;
     }
-    switch (parsed.commandLine->mode) {
-    case daywise::Mode::Help:
+    daywise::CommandLine const& line = *parsed.commandLine;
+    if (line.mode == daywise::Mode::Help) {
         std::fputs(daywise::usageText().c_str(), stdout);
         return 0;
-    case daywise::Mode::Version:
+    }
+    if (line.mode == daywise::Mode::Version) {
         std::printf("daywise %s\n", DAYWISE_VERSION);
         return 0;
-    default:
-        return runDaywise(*parsed.commandLine);
     }
+    if (line.directory && ::chdir(line.directory->c_str()) < 0) {
+        std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
+        return 2;
+    }
+    return runInteractive(line);
 }
