@@ -1,6 +1,8 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "console/glyphs.h"
 #include "console/number_text.h"
@@ -11,6 +13,19 @@ namespace {
 constexpr int cellSize = 8;
 // Pixel rows covered by text rows 1 ... 43.
 constexpr int textHeight = Screen::rows * cellSize;
+
+static_assert(std::endian::native == std::endian::little, "cell rows are stored as little-endian words");
+
+// For each glyph row, the eight pixels as bytes of 0xFF (lit, leftmost first
+// in memory) or 0x00, so a cell row is drawn in one masked store.
+constexpr std::array<std::uint64_t, 256> pixelMasks = [] {
+    std::array<std::uint64_t, 256> masks {};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int dx = 0; dx < 8; ++dx)
+            if (bits & (0x80 >> dx))
+                masks[bits] |= 0xFFull << (8 * dx);
+    return masks;
+}();
 }
 
 Screen::Screen() = default;
@@ -101,12 +116,11 @@ void Screen::placeCharacter(unsigned char character)
     if (cursor_.column > columns)
         newRow();
     Glyph const& glyph = glyphFor(character);
-    int const left = (cursor_.column - 1) * cellSize;
-    int const top = (cursor_.row - 1) * cellSize;
-    for (int dy = 0; dy < cellSize; ++dy) {
-        std::uint8_t* line = &pixels_[(top + dy) * width + left];
-        for (int dx = 0; dx < cellSize; ++dx)
-            line[dx] = (glyph[dy] & (0x80 >> dx)) ? attribute_ : 0;
+    std::uint64_t const attributeBytes = attribute_ * 0x0101010101010101ull;
+    std::uint8_t* line = &pixels_[(cursor_.row - 1) * cellSize * width + (cursor_.column - 1) * cellSize];
+    for (int dy = 0; dy < cellSize; ++dy, line += width) {
+        std::uint64_t const row = pixelMasks[glyph[dy]] & attributeBytes;
+        std::memcpy(line, &row, sizeof row);
     }
     cells_[(cursor_.row - 1) * columns + cursor_.column - 1] = {character, attribute_};
     ++cursor_.column;
