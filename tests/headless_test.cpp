@@ -1,0 +1,97 @@
+#include <string>
+using namespace std::string_literals;
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+using testing_support::daywiseOn;
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+namespace {
+
+std::vector<std::string> lines(std::string const& text)
+{
+    std::vector<std::string> result;
+    std::istringstream stream {text};
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
+    return result;
+}
+
+}
+
+TEST(Headless, DumpGivesTextAttributesPaletteAndCursor)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", "@12-05-19942\r\nDentist\r\n\r\n");
+    auto const run = runProgram(daywiseOn("2026-12-22", {"--headless", "--dump", "screen.txt"}), dir.path(), "n\0Hp"s);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto const dump = lines(dir.read("screen.txt"));
+    ASSERT_EQ(dump.size(), 89u);
+    EXPECT_EQ(dump[1].substr(1, 77), "UP\\DOWN MONTH-  NEXT\\BACK ONE DAY-  GOTO-  SETUP-  HELP-  REGISTER-  ESC=QUIT");
+    EXPECT_EQ(dump[4].substr(46, 24), "Today is December 22 , 2");
+    EXPECT_EQ(dump[8].substr(49, 20), " December 22 , 2026 ");
+    EXPECT_EQ(dump[11].substr(42, 7), "Dentist") << "Tuesday's appointment";
+    EXPECT_EQ(dump[43], "");
+    for (int row = 0; row < 43; ++row)
+        EXPECT_EQ(dump[row].size(), 80u);
+    EXPECT_EQ(dump[44 + 1].substr(0, 6), "051151") << "menu text in slot 4, hot letters U and D in slot 2";
+    EXPECT_EQ(dump[87], "palette 7 1 2 3 4 5 20 7 56 57 58 59 60 61 62 63");
+    EXPECT_EQ(dump[88].substr(0, 7), "cursor ");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "@12-05-19942\r\nDentist\r\n\r\n");
+}
+
+TEST(Headless, PixelsAndPngFiles)
+{
+    TempDir dir;
+    auto const run = runProgram(
+        daywiseOn("2026-12-22", {"--headless", "--pixels", "screen.pgm", "--png", "screen.png"}), dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::string const pixels = dir.read("screen.pgm");
+    std::string const header = "P5\n640 350\n15\n";
+    ASSERT_EQ(pixels.size(), header.size() + 640 * 350);
+    EXPECT_EQ(pixels.substr(0, header.size()), header);
+    EXPECT_EQ(pixels[header.size() + 7 * 640 + 5], 5) << "the menu bar box in slot 2";
+    EXPECT_EQ(dir.read("screen.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(run.output, "");
+}
+
+TEST(Headless, WithoutPictureFilesTheTextRowsGoToStandardOutput)
+{
+    TempDir dir;
+    auto const run = runProgram(daywiseOn("1995-01-15", {"--headless"}), dir.path(), "G12\n94\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto const rows = lines(run.output);
+    ASSERT_EQ(rows.size(), 43u);
+    EXPECT_EQ(rows[8].substr(49, 20), " December 15 , 1994 ");
+    EXPECT_EQ(rows[4].substr(46, 24), "Today is January 15 , 19");
+}
+
+TEST(Headless, AFatalErrorEndsWithStatusOne)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "DATEDATA.DAT");
+    auto const run = runProgram(daywiseOn("2026-12-22", {"--headless"}), dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("Path/File access error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Hit any key to return to system"), std::string::npos);
+}
+
+TEST(Headless, HelpVersionAndBadOptions)
+{
+    TempDir dir;
+    auto const help = runProgram({DAYWISE_BINARY, "--help"}, dir.path());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    auto const version = runProgram({DAYWISE_BINARY, "--version"}, dir.path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.substr(0, 8), "daywise ");
+    auto const bad = runProgram({DAYWISE_BINARY, "--frobnicate"}, dir.path());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.errors.find("--frobnicate"), std::string::npos);
+    EXPECT_FALSE(dir.exists("DATEDATA.DAT")) << "nothing is created for --help or a bad option";
+}

@@ -1,0 +1,83 @@
+#include "support/child_process.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+namespace {
+
+std::string readAll(int descriptor)
+{
+    std::string content;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::read(descriptor, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            content.append(buffer, static_cast<std::size_t>(got));
+    ::close(descriptor);
+    return content;
+}
+
+}
+
+Finished runProgram(std::vector<std::string> const& command, std::filesystem::path const& directory,
+    std::string const& input, std::vector<std::string> const& environment)
+{
+    int in[2], out[2], err[2];
+    if (::pipe2(in, O_CLOEXEC) < 0 || ::pipe2(out, O_CLOEXEC) < 0 || ::pipe2(err, O_CLOEXEC) < 0)
+        throw std::runtime_error {"pipe"};
+    pid_t const child = ::fork();
+    if (child == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        if (::chdir(directory.c_str()) < 0)
+            ::_exit(126);
+        for (auto const& entry : environment)
+            ::putenv(const_cast<char*>(entry.c_str()));
+        std::vector<char*> arguments;
+        for (auto const& argument : command)
+            arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        ::execvp(arguments[0], arguments.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    std::thread writer {[&] {
+        std::size_t done = 0;
+        while (done < input.size()) {
+            ssize_t const written = ::write(in[1], input.data() + done, input.size() - done);
+            if (written <= 0)
+                break;
+            done += static_cast<std::size_t>(written);
+        }
+        ::close(in[1]);
+    }};
+    std::string errors;
+    std::thread errorReader {[&] { errors = readAll(err[0]); }};
+    std::string output = readAll(out[0]);
+    writer.join();
+    errorReader.join();
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    int const code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return {code, output, errors};
+}
+
+std::vector<std::string> daywiseOn(std::string const& date, std::vector<std::string> const& arguments)
+{
+    std::vector<std::string> command {"faketime", date + " 12:00:00", DAYWISE_BINARY};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+}
