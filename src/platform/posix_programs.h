@@ -1,14 +1,35 @@
 #pragma once
+#include <filesystem>
+
 #include "console/programs.h"
+#include "platform/drives.h"
 
 namespace platform {
 
-// Commands and program hand-over on Linux.
+// Commands and program hand-over on Linux. Drive and directory changes are
+// kept here, as the DOS drives they stand for, and become the working
+// directory of whatever runs next; the process's own directory, and with it
+// the data files, stays where it is until a program takes over.
 class PosixPrograms final : public console::Programs {
 public:
+    // The drives start at the working directory.
+    PosixPrograms();
+    explicit PosixPrograms(std::filesystem::path const& start) : drives_ {start} { }
+
+    // Drive and CD commands are carried out here; any other command line is
+    // handed whole, as one argument, to the interpreter COMSPEC names, or
+    // /bin/sh, with "-c". It reads no keys (its input is /dev/null) and what
+    // it prints, on either stream, comes back for the screen.
     std::string runCommand(std::string const& commandLine) override;
     std::string locateProgram(std::string const& programFile) override;
+    // A .BAT or .SH file runs as "/bin/sh FILE"; anything else is executed
+    // itself, with no shell between, in the current drive's directory.
     void startProgram(std::string const& located) override;
+
+    Drives const& drives() const { return drives_; }
+
+private:
+    Drives drives_;
 };
 
 }

@@ -2,6 +2,8 @@
 
 
 #include "calendar/navigation.h"
+#include "info/help_screen.h"
+#include "info/ordering_screens.h"
 #include "session/goto_month.h"
 
 namespace session {
@@ -43,6 +45,15 @@ Step dispatchCommand(Session& session, console::Key const& key)
         return navigate(session, &Navigation::yearBack);
     if (key == "6")
         return navigate(session, &Navigation::yearForward);
+    if (isOneOf(key, "Rr")) {
+        info::showOrderingScreens(session.io, session.state.colors);
+        return {Step::To::Restart};
+    }
+    if (isOneOf(key, "Hh")) {
+        session.io.screen.clear();
+        info::showHelpScreen(session.io, session.state.colors);
+        return {Step::To::Restart};
+    }
     if (isOneOf(key, "Ss"))
         return {Step::To::SetupMenu};
     return {Step::To::KeyLoop};

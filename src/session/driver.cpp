@@ -1,6 +1,7 @@
 #include "session/driver.h"
 
 #include "console/fatal_error.h"
+#include "launcher/launcher_menu.h"
 #include "session/dispatch.h"
 #include "session/main_screen.h"
 #include "session/setup_menu.h"
@@ -9,6 +10,18 @@
 namespace session {
 
 namespace {
+
+// The launcher ends the program or hands over to the program of an entry.
+Step showLauncher(Session& session)
+{
+    using Way = launcher::LauncherExit::Way;
+    launcher::LauncherExit const leaving = launcher::showLauncher(session.io, session.state.colors);
+    if (leaving.way == Way::RunProgram)
+        return {Step::To::RunProgram, {}, leaving.programFile};
+    if (leaving.way == Way::ClearedEnd)
+        session.state = SessionState {};
+    return {Step::To::End};
+}
 
 // The stop for a failure: the message on a row of its own, then a key.
 void showFatalError(console::Console& io, std::string const& message)
@@ -40,7 +53,7 @@ Step perform(Session& session, Step const& step)
     case Step::To::SetupMenu:
         return showSetupMenu(session);
     case Step::To::Launcher:
-        return {Step::To::KeyLoop};
+        return showLauncher(session);
     case Step::To::Restart:
         return restartProgram(session);
     case Step::To::RunProgram:

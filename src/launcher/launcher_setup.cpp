@@ -1,0 +1,89 @@
+#include "launcher/launcher_setup.h"
+
+#include "console/prompt.h"
+#include "launcher/launcher_frame.h"
+
+namespace launcher {
+
+namespace {
+
+using console::LineEnd;
+
+void printAt(console::Screen& screen, console::TextPos at, std::string_view text, LineEnd lineEnd = LineEnd::No)
+{
+    screen.locate(at);
+    screen.printText(text, lineEnd);
+}
+
+// The erase prompt waits for the number of an entry; 0 leaves without a change.
+// A key's number is its first character's code less that of "0".
+SetupEnd eraseLaunchEntry(console::Console& console, colours::ColorSlots const& colors, LaunchList& list)
+{
+    console::Screen& screen = console.screen;
+    printAt(screen, {launcherPromptRow, 25}, std::string(28, ' '), LineEnd::Yes);
+    drawPromptBox(screen, colors);
+    printAt(screen, {launcherPromptRow, 28}, "PRESS NUMBER TO ERASE", LineEnd::Yes);
+    for (;;) {
+        console::Key const key = console.waitKey();
+        int const number = static_cast<unsigned char>(key[0]) - '0';
+        if (number == 0)
+            return SetupEnd::ShowLauncher;
+        if (number >= 1 && static_cast<std::size_t>(number) <= list.size()) {
+            list.erase(list.begin() + (number - 1));
+            saveLaunchList(console.files, list);
+            return SetupEnd::ShowLauncher;
+        }
+    }
+}
+
+// The questionnaire for a new last entry, then Y to keep it or N to drop it.
+SetupEnd addLaunchEntry(console::Console& console, colours::ColorSlots const& colors, LaunchList& list)
+{
+    console::Screen& screen = console.screen;
+    drawLauncherFrame(screen, colors);
+    screen.printText("  ADD A PROGRAM", LineEnd::Yes);
+    printAt(screen, {12, 28}, "ENTER THE SCREEN NAME");
+    printAt(screen, {13, 28}, "   FOR NEW PROGRAM");
+    LaunchEntry entry;
+    screen.locate({14, 28});
+    entry.screenName = console::promptText(console, "");
+    screen.locate({15, 28});
+    entry.drive = console::promptText(console, "DRIVE (C OR OTHER)");
+    printAt(screen, {16, 28}, "DIRECTORY (\\EXAMPLE)");
+    screen.locate({17, 28});
+    entry.directory = console::promptText(console, "");
+    printAt(screen, {18, 28}, "PROGRAM NAME?");
+    printAt(screen, {19, 28}, "(.EXE, .COM OR .BAT)");
+    screen.locate({20, 28});
+    entry.programFile = console::promptText(console, "");
+    printAt(screen, {launcherPromptRow, 24}, "IS THIS INFO CORRECT  (Y OR N)", LineEnd::Yes);
+    for (;;) {
+        console::Key const key = console.waitKey();
+        if (key == "Y" || key == "y") {
+            list.push_back(std::move(entry));
+            saveLaunchList(console.files, list);
+            return SetupEnd::ShowLauncher;
+        }
+        if (key == "N" || key == "n")
+            return SetupEnd::ShowLauncher;
+    }
+}
+
+}
+
+SetupEnd launcherSetup(console::Console& console, colours::ColorSlots const& colors, LaunchList list)
+{
+    printAt(console.screen, {launcherPromptRow, 25}, "A = ADD  E = ERASE  Q = QUIT", LineEnd::Yes);
+    for (;;) {
+        console::Key const key = console.waitKey();
+        if (key == "Q" || key == "q")
+            return SetupEnd::EndProgram;
+        if (key == "E" || key == "e")
+            return eraseLaunchEntry(console, colors, list);
+        // A full list takes no new entry.
+        if ((key == "A" || key == "a") && list.size() < maxLaunchEntries)
+            return addLaunchEntry(console, colors, list);
+    }
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/drives.h"
+
+namespace platform {
+
+inline constexpr char const* invalidDriveMessage = "Invalid drive specification";
+inline constexpr char const* invalidDirectoryMessage = "Invalid directory";
+
+// Carries out the commands that change where this process stands, which a
+// child process cannot do for it: a drive ("D:"), CD or CHDIR with a path
+// ("CD\GAMES", "cd ..", "CD D:\WORK"; with none it shows the directory), and
+// an empty line or a label line (":NAME"), which do nothing. Returns what the command prints,
+// each line ending in "\n", or nullopt for a command line that is none of
+// these.
+std::optional<std::string> runInternalCommand(Drives& drives, std::string_view commandLine);
+
+}

@@ -1,0 +1,91 @@
+#include "platform/program_lookup.h"
+
+#include <array>
+#include <optional>
+
+#include <unistd.h>
+
+#include "console/fatal_error.h"
+#include "platform/dos_paths.h"
+#include "platform/failure_message.h"
+
+namespace platform {
+
+namespace {
+
+bool hasExtension(std::string_view extension, std::filesystem::path const& file)
+{
+    std::string const actual = file.extension().string();
+    if (actual.size() != extension.size())
+        return false;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if ((actual[i] | 0x20) != (extension[i] | 0x20))
+            return false;
+    return true;
+}
+
+std::optional<std::filesystem::path> findProgram(std::filesystem::path const& directory, std::string const& name)
+{
+    if (auto found = findEntry(directory, name, EntryKind::File))
+        return found;
+    if (std::filesystem::path {name}.has_extension())
+        return std::nullopt;
+    for (char const* extension : {".EXE", ".COM", ".BAT"})
+        if (auto found = findEntry(directory, name + extension, EntryKind::File))
+            return found;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> findOnSearchPath(std::string_view searchPath, std::string const& name)
+{
+    while (!searchPath.empty()) {
+        std::size_t const end = searchPath.find(':');
+        std::string_view const directory = searchPath.substr(0, end);
+        searchPath.remove_prefix(end == std::string_view::npos ? searchPath.size() : end + 1);
+        if (directory.empty())
+            continue;
+        std::filesystem::path candidate = std::filesystem::path {directory} / name;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+// A file the shell reads needs reading; any other needs executing.
+void checkRunnable(std::filesystem::path const& file)
+{
+    if (::access(file.c_str(), runsThroughShell(file) ? R_OK : X_OK) < 0)
+        failWithErrno();
+}
+
+}
+
+bool runsThroughShell(std::filesystem::path const& file)
+{
+    return hasExtension(".bat", file) || hasExtension(".sh", file);
+}
+
+std::filesystem::path locateProgramFile(Drives const& drives, std::string_view typed, std::string_view searchPath)
+{
+    DosPath path = parseDosPath(typed);
+    if (path.names.empty() || (path.drive && !isDriveLetter(*path.drive)))
+        throw console::FatalError {console::failure::fileNotFound};
+    bool const bare = !path.drive && !path.fromRoot && path.names.size() == 1;
+    std::string const name = std::move(path.names.back());
+    path.names.pop_back();
+    std::filesystem::path const from = path.fromRoot ? std::filesystem::path {"/"}
+                                                     : drives.directoryOf(path.drive.value_or(drives.currentDrive()));
+    std::optional<std::filesystem::path> const directory = followDirectories(from, path.names);
+    if (!directory)
+        throw console::FatalError {console::failure::pathNotFound};
+    std::optional<std::filesystem::path> found = findProgram(*directory, name);
+    if (!found && bare)
+        found = findOnSearchPath(searchPath, name);
+    if (!found)
+        throw console::FatalError {console::failure::fileNotFound};
+    checkRunnable(*found);
+    return *found;
+}
+
+}

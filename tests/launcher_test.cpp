@@ -1,0 +1,302 @@
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+
+using testing_support::ProgramRun;
+using testing_support::ScriptedKeys;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string entryLine(std::string const& name, std::string const& drive = "C", std::string const& directory = "\\",
+    std::string const& program = "P.EXE")
+{
+    return "\"" + name + "\",\"" + drive + "\",\"" + directory + "\",\"" + program + "\"\r\n";
+}
+
+std::string listOf(std::initializer_list<char const*> names)
+{
+    std::string content = std::to_string(names.size()) + "\r\n";
+    for (char const* name : names)
+        content += entryLine(name);
+    return content;
+}
+
+// A directory as a DOS user types it: upper case, backslashes.
+std::string dosTyped(fs::path const& path)
+{
+    std::string typed = path.string();
+    for (char& character : typed)
+        character = character == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    return typed;
+}
+
+// The row from column 29 on, where the numbered menu rows stand.
+std::string menuRow(ProgramRun const& program, int row)
+{
+    return program.text(row, 29, 80);
+}
+
+std::string padded(std::string text, std::size_t width)
+{
+    text.resize(width, ' ');
+    return text;
+}
+
+struct Box {
+    console::PixelPos corner;
+    console::PixelPos opposite;
+    int attribute;
+};
+
+void expectOutline(ProgramRun const& program, Box const& box)
+{
+    int const middleX = (box.corner.x + box.opposite.x) / 2;
+    int const middleY = (box.corner.y + box.opposite.y) / 2;
+    for (console::PixelPos at : {box.corner, box.opposite, console::PixelPos {box.corner.x, box.opposite.y},
+             console::PixelPos {box.opposite.x, box.corner.y}, console::PixelPos {middleX, box.corner.y},
+             console::PixelPos {middleX, box.opposite.y}, console::PixelPos {box.corner.x, middleY},
+             console::PixelPos {box.opposite.x, middleY}})
+        EXPECT_EQ(program.screen.pixel(at), box.attribute) << "box from " << box.corner.x << "," << box.corner.y
+                                                           << " at " << at.x << "," << at.y;
+}
+
+TEST(Launcher, FirstOpeningCreatesTheListAndDrawsTheMenu)
+{
+    ProgramRun program;
+    program.run("\x1b");
+    EXPECT_EQ(program.dir.read("LAUNCH.DAT"), "0\r\n");
+    EXPECT_EQ(program.text(6, 30, 45), "PROGRAM LAUNCHER");
+    EXPECT_EQ(menuRow(program, 12), padded(" 0 ) DOS", 52));
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(menuRow(program, 12 + n), padded(" " + std::to_string(n) + " ) ", 52)) << "row " << 12 + n;
+    EXPECT_EQ(program.text(28, 34, 42), "S = SETUP");
+    int const accent = 5;
+    int const text = 1;
+    EXPECT_EQ(program.attribute({6, 30}), text);
+    EXPECT_EQ(program.attribute({28, 34}), text);
+    EXPECT_EQ(program.attribute({13, 30}), text);
+    for (Box const& box : {Box {{190, 51}, {410, 211}, accent}, Box {{170, 35}, {430, 227}, text},
+             Box {{210, 29}, {390, 57}, text}, Box {{210, 205}, {390, 234}, text}, Box {{160, 76}, {200, 186}, text},
+             Box {{400, 76}, {440, 186}, text}})
+        expectOutline(program, box);
+}
+
+TEST(Launcher, OpeningRewritesTheListInItsOwnForm)
+{
+    struct Case {
+        char const* what;
+        std::string before;
+        std::string after;
+    };
+    Case const cases[] {
+        {"empty file", "", "0\r\n"},
+        {"stray line at the end", listOf({"A"}) + "stray\r\n", listOf({"A"})},
+        {"count above the entries", "5\r\n" + entryLine("A"), listOf({"A"})},
+        {"entries after a zero count", "0\r\n" + entryLine("A"), "0\r\n"},
+        {"unquoted texts", "1\r\nA,C,\\,P.EXE\n", listOf({"A"})},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program;
+        program.dir.write("LAUNCH.DAT", c.before);
+        program.run("\x1b");
+        EXPECT_EQ(program.dir.read("LAUNCH.DAT"), c.after) << c.what;
+    }
+}
+
+TEST(Launcher, ShowsTheNamesAndIgnoresNumbersWithoutAnEntry)
+{
+    std::string const longName = "A name of twenty-five ch";
+    ProgramRun program;
+    program.dir.write("LAUNCH.DAT", "2\r\n" + entryLine(longName) + entryLine("Mail, news"));
+    ScriptedKeys keys {std::string {"\x1b" "3456789x"} + std::string {"\0;", 2}};
+    session::Outcome const outcome = program.run(keys);
+    EXPECT_EQ(keys.waits(), 11u) << "every key was read by the launcher, and it asked for more";
+    EXPECT_EQ(outcome.program, "");
+    EXPECT_EQ(menuRow(program, 13), padded(" 1 ) " + longName, 52)) << "a long name is not cut";
+    EXPECT_EQ(menuRow(program, 14), padded(" 2 ) Mail, news", 52));
+    EXPECT_EQ(menuRow(program, 15), padded(" 3 ) ", 52));
+}
+
+TEST(Launcher, ANumberMakesTheDriveAndDirectoryCurrentAndHandsOverToTheProgram)
+{
+    ProgramRun program;
+    fs::create_directories(program.dir / "Work" / "Bin");
+    program.dir.write("Work/Bin/Tool.exe", "");
+    fs::permissions(program.dir / "Work" / "Bin" / "Tool.exe", fs::perms::owner_all);
+    program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Tool", "d", dosTyped(program.dir / "work" / "bin"), "TOOL"));
+    session::Outcome const outcome = program.run("\x1b" "1");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.program, (program.dir / "Work" / "Bin" / "Tool.exe").string());
+    EXPECT_EQ(program.programs.drives().currentDrive(), 'D');
+    EXPECT_EQ(program.programs.drives().currentDirectory(), program.dir / "Work" / "Bin");
+}
+
+TEST(Launcher, AMissingDriveOrDirectoryIsReportedAndAMissingProgramEndsTheRun)
+{
+    ProgramRun program;
+    program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Broken", "1", "\\NO\\SUCH\\PLACE", "NOTHERE.EXE"));
+    session::Outcome const outcome = program.run("\x1b" "1");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.program, "");
+    EXPECT_EQ(program.row(22), padded("Invalid drive specification", 80));
+    EXPECT_EQ(program.row(23), padded("Invalid directory", 80));
+    EXPECT_EQ(program.row(24), padded("File not found", 80));
+    EXPECT_EQ(program.row(25), padded("Hit any key to return to system", 80));
+}
+
+TEST(Launcher, ZeroAndEscapeEndOnAClearedScreenAndQuitEndsWithTheLauncherShowing)
+{
+    struct Case {
+        char const* keys;
+        bool cleared;
+    };
+    for (Case const& c : {Case {"\x1b\x1b", true}, Case {"\x1b" "0", true}, Case {"\x1bs\x1b" "xq", false}}) {
+        ProgramRun program;
+        program.dir.write("LAUNCH.DAT", listOf({"A"}));
+        std::string const script = std::string {c.keys} + "T";
+        ScriptedKeys keys {script};
+        EXPECT_EQ(program.run(keys).status, 0) << c.keys;
+        EXPECT_EQ(keys.waits(), script.size() - 1) << c.keys << ": the program ends at once";
+        if (c.cleared) {
+            for (int row = 1; row <= 43; ++row)
+                EXPECT_EQ(program.row(row), std::string(80, ' ')) << c.keys << " row " << row;
+            EXPECT_EQ(program.screen.pixel({190, 51}), 0) << c.keys;
+        } else {
+            EXPECT_EQ(program.text(6, 30, 45), "PROGRAM LAUNCHER");
+            EXPECT_EQ(program.text(28, 25, 52), "A = ADD  E = ERASE  Q = QUIT");
+        }
+    }
+}
+
+TEST(Launcher, EraseShiftsTheLaterEntriesUpAndSaves)
+{
+    struct Case {
+        char const* number;
+        char const* first;
+        char const* second;
+    };
+    for (Case const& c : {Case {"1", "B", "C"}, Case {"2", "A", "C"}, Case {"3", "A", "B"}}) {
+        ProgramRun program;
+        program.dir.write("LAUNCH.DAT", listOf({"A", "B", "C"}));
+        program.run(std::string {"\x1bse" "4x\x1b"} + c.number);
+        EXPECT_EQ(program.dir.read("LAUNCH.DAT"), listOf({c.first, c.second})) << c.number;
+        EXPECT_EQ(menuRow(program, 13), padded(std::string {" 1 ) "} + c.first, 52)) << c.number;
+        EXPECT_EQ(menuRow(program, 14), padded(std::string {" 2 ) "} + c.second, 52)) << c.number;
+        EXPECT_EQ(menuRow(program, 15), padded(" 3 ) ", 52)) << c.number;
+        EXPECT_EQ(program.text(28, 34, 42), "S = SETUP") << c.number;
+    }
+}
+
+TEST(Launcher, EraseWaitsForANumberAndZeroChangesNothing)
+{
+    ProgramRun program;
+    program.run("\x1bse");
+    EXPECT_EQ(program.text(28, 25, 52), "   PRESS NUMBER TO ERASE    ");
+    expectOutline(program, {{210, 205}, {390, 234}, 1});
+
+    ProgramRun empty;
+    ScriptedKeys keys {"\x1bse" "19\x1bq0"};
+    empty.run(keys);
+    EXPECT_EQ(keys.waits(), 9u);
+    EXPECT_EQ(empty.dir.read("LAUNCH.DAT"), "0\r\n");
+    EXPECT_EQ(empty.text(28, 34, 42), "S = SETUP") << "0 leads back to the menu";
+
+    ProgramRun listed;
+    listed.dir.write("LAUNCH.DAT", listOf({"A", "B"}));
+    listed.run("\x1bse" "0");
+    EXPECT_EQ(listed.dir.read("LAUNCH.DAT"), listOf({"A", "B"}));
+}
+
+TEST(Launcher, AddAsksFourQuestionsAndKeepsTheEntryOnlyAfterYes)
+{
+    std::string const answers = "\"Mail, news\"\rd\r\\net\rpine\r";
+    ProgramRun asking;
+    asking.dir.write("LAUNCH.DAT", listOf({"A"}));
+    asking.run("\x1bsa" + answers);
+    EXPECT_EQ(asking.text(6, 30, 44), "  ADD A PROGRAM");
+    EXPECT_EQ(asking.text(12, 28, 48), "ENTER THE SCREEN NAME");
+    EXPECT_EQ(asking.text(13, 28, 45), "   FOR NEW PROGRAM");
+    EXPECT_EQ(asking.text(14, 28, 41), "? \"Mail, news\"");
+    EXPECT_EQ(asking.text(15, 28, 48), "DRIVE (C OR OTHER)? d");
+    EXPECT_EQ(asking.text(16, 28, 47), "DIRECTORY (\\EXAMPLE)");
+    EXPECT_EQ(asking.text(17, 28, 33), "? \\net");
+    EXPECT_EQ(asking.text(18, 28, 40), "PROGRAM NAME?");
+    EXPECT_EQ(asking.text(19, 28, 47), "(.EXE, .COM OR .BAT)");
+    EXPECT_EQ(asking.text(20, 28, 33), "? pine");
+    EXPECT_EQ(asking.text(28, 24, 53), "IS THIS INFO CORRECT  (Y OR N)");
+
+    ProgramRun yes;
+    yes.dir.write("LAUNCH.DAT", listOf({"A"}));
+    yes.run("\x1bsa" + answers + "x\x1bY");
+    EXPECT_EQ(yes.dir.read("LAUNCH.DAT"), "2\r\n" + entryLine("A") + entryLine("Mail, news", "d", "\\net", "pine"));
+    EXPECT_EQ(menuRow(yes, 14), padded(" 2 ) Mail, news", 52));
+
+    ProgramRun no;
+    no.dir.write("LAUNCH.DAT", listOf({"A"}));
+    no.run("\x1bsa" + answers + "n");
+    EXPECT_EQ(no.dir.read("LAUNCH.DAT"), listOf({"A"}));
+    EXPECT_EQ(menuRow(no, 14), padded(" 2 ) ", 52));
+
+    ProgramRun blank;
+    blank.run("\x1bsa\r\r\r\ry");
+    EXPECT_EQ(blank.dir.read("LAUNCH.DAT"), "1\r\n\"\",\"\",\"\",\"\"\r\n");
+}
+
+TEST(Launcher, AddIsIgnoredWhenTheListIsFull)
+{
+    ProgramRun program;
+    std::string const full = listOf({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    program.dir.write("LAUNCH.DAT", full);
+    EXPECT_EQ(program.run("\x1bsaAq").status, 0);
+    EXPECT_EQ(program.text(6, 30, 45), "PROGRAM LAUNCHER");
+    EXPECT_EQ(program.text(28, 25, 52), "A = ADD  E = ERASE  Q = QUIT");
+    EXPECT_EQ(program.dir.read("LAUNCH.DAT"), full);
+}
+
+// Runs the built program headless in a directory with the keys as its input;
+// returns its exit status.
+int runHeadless(fs::path const& directory, std::string const& keys)
+{
+    std::ofstream {directory / "keys"} << keys;
+    std::string const command = "cd '" + directory.string() + "' && '" DAYWISE_BINARY "' --headless --dump screen.txt < keys";
+    int const status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Launcher, AnEntryStartsItsProgramInItsDirectory)
+{
+    struct Case {
+        char const* what;
+        char const* file;
+        char const* typed;
+        fs::perms permissions;
+    };
+    Case const cases[] {
+        {"batch file through the shell", "Mark.bat", "MARK", fs::perms::owner_read | fs::perms::owner_write},
+        {"executable started itself", "stamp", "STAMP", fs::perms::owner_all},
+    };
+    for (Case const& c : cases) {
+        testing_support::TempDir const data;
+        testing_support::TempDir const target;
+        fs::create_directory(target / "Run Here");
+        fs::path const script = target / "Run Here" / c.file;
+        std::ofstream {script} << "#!/bin/sh\npwd > marker\nexit 3\n";
+        fs::permissions(script, c.permissions);
+        data.write("LAUNCH.DAT", "1\r\n" + entryLine("Marker", "c", dosTyped(target / "run here"), c.typed));
+        EXPECT_EQ(runHeadless(data.path(), "\x1b" "1"), 3) << c.what << ": the program took over";
+        EXPECT_EQ(target.read("Run Here/marker"), (target / "Run Here").string() + "\n") << c.what;
+        EXPECT_NE(data.read("screen.txt").find("PROGRAM LAUNCHER"), std::string::npos) << c.what;
+    }
+}
+
+}
