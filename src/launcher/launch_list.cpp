@@ -1,5 +1,6 @@
 #include "launcher/launch_list.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "console/number_text.h"
@@ -34,6 +35,15 @@ std::optional<LaunchEntry> readEntry(console::RecordReader& reader)
     return entry;
 }
 
+// A text is written between double quotes, so it cannot hold one: a quote
+// typed or read unquoted becomes an apostrophe, which keeps the rest of the
+// text instead of cutting it at the quote on the next load.
+std::string storable(std::string text)
+{
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return text;
+}
+
 }
 
 LaunchList launchListFrom(std::string content)
@@ -63,7 +73,8 @@ std::string launchFileContent(LaunchList const& list)
 {
     std::string content = console::recordForm({static_cast<float>(list.size())});
     for (LaunchEntry const& entry : list)
-        content += console::recordForm({entry.screenName, entry.drive, entry.directory, entry.programFile});
+        content += console::recordForm({storable(entry.screenName), storable(entry.drive),
+            storable(entry.directory), storable(entry.programFile)});
     return content;
 }
 

@@ -59,5 +59,16 @@ TEST(LaunchList, WritesTheCountThenOneQuotedLinePerEntry)
     EXPECT_EQ(launchListFrom(content), list);
 }
 
+TEST(LaunchList, AQuoteInATextIsWrittenAsAnApostropheSoNothingIsCut)
+{
+    LaunchList const read = launchListFrom("1\r\n\"Editor\",\"C\",\tname\"with quote,\"EDIT\"\r\n");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].directory, "\tname\"with quote");
+    LaunchList const again = launchListFrom(launchFileContent(read));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].directory, "\tname'with quote");
+    EXPECT_EQ(again[0].programFile, "EDIT");
+}
+
 }
 }
