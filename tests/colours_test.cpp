@@ -25,6 +25,8 @@ TEST(ColorFile, ContentsAndTheSlotsTheyGive)
         {"8\r\n16\r\n2\r\n3\r\n12\r\n", defaults},                      // no attribute
         {"8\r\n7\r\n2\r\n-1\r\n12\r\n", defaults},
         {"red\r\n7\r\n2\r\n3\r\n12\r\n", defaults},
+        {"50.4\r\n7\r\n2\r\n3\r\n12\r\n", defaults},                    // would be written back as the marker
+        {"8\r\n7\r\n2.5\r\n3\r\n12\r\n", defaults},
     };
     for (Case const& c : cases)
         EXPECT_EQ(colours::colorSlotsFrom(c.content), c.slots) << '"' << c.content << '"';

@@ -13,11 +13,13 @@ namespace {
 // the line a new file would end with.
 constexpr float newColorsMarker = 50;
 
+// Only a whole number names a colour. Rounding a fraction would let 50.4 in
+// the first line become 50, which the next start takes for the new-file marker.
 std::optional<int> wholeIn(std::optional<float> value, int highest)
 {
-    if (!value || *value < 0 || *value > static_cast<float>(highest))
+    if (!value || !console::isWhole(*value) || *value < 0 || *value > static_cast<float>(highest))
         return std::nullopt;
-    return static_cast<int>(console::roundedWhole(*value));
+    return static_cast<int>(*value);
 }
 
 std::optional<ColorSlots> readSlots(std::string_view content)

@@ -12,8 +12,9 @@ class LineSource {
 public:
     virtual ~LineSource() = default;
     // The next line without its line end (CR LF, or a bare LF in a file edited
-    // elsewhere); nullopt once the file is used up. The view stays valid until
-    // the next call.
+    // elsewhere); nullopt once the file is used up. A line of more than 16 KiB,
+    // possible only in a file edited or damaged elsewhere, gives its first
+    // 16 KiB. The view stays valid until the next call.
     virtual std::optional<std::string_view> nextLine() = 0;
 };
 
@@ -41,7 +42,8 @@ public:
 
     // Rewrites the file atomically with the lines for which keep answers true,
     // each written back byte for byte with CR LF; streams, so memory does not
-    // grow with the file. keep sees the lines in file order.
+    // grow with the file or its lines. keep sees the lines in file order, as
+    // readLines gives them.
     virtual void rewriteKeeping(std::string const& name,
         std::function<bool(std::string_view line)> const& keep)
         = 0;

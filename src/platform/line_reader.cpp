@@ -8,43 +8,80 @@
 namespace platform {
 
 namespace {
-constexpr std::size_t bufferSize = 64 * 1024;
+
+// Room for the longest line, its CR LF and a full read after it.
+constexpr std::size_t bufferSize = 4 * LineReader::longestLine;
+
 }
 
 LineReader::LineReader(FileDescriptor file) : file_ {std::move(file)}, buffer_(bufferSize) { }
 
 std::optional<std::string_view> LineReader::nextLine()
 {
+    if (restPending_)
+        takeRest([](std::string_view) { });
+    // Enough bytes to tell whether the line fits: the longest line and CR LF.
+    constexpr std::size_t wanted = longestLine + 2;
     for (;;) {
         char const* begin = buffer_.data() + start_;
-        auto const* newline = static_cast<char const*>(std::memchr(begin, '\n', end_ - start_));
+        std::size_t const searched = std::min(unread(), wanted);
+        auto const* newline = static_cast<char const*>(std::memchr(begin, '\n', searched));
         if (newline) {
             std::size_t length = static_cast<std::size_t>(newline - begin);
-            start_ += length + 1;
-            if (length > 0 && begin[length - 1] == '\r')
-                --length;
-            return std::string_view {begin, length};
+            bool const crBefore = length > 0 && begin[length - 1] == '\r';
+            std::size_t const text = length - (crBefore ? 1 : 0);
+            if (text <= longestLine) {
+                start_ += length + 1;
+                return std::string_view {begin, text};
+            }
         }
-        if (!refill()) {
-            if (start_ == end_)
+        if (newline || unread() >= wanted || !refill()) {
+            // The line is longer than the longest, or the file's last line
+            // has no line end. refill may have moved the bytes.
+            if (unread() == 0)
                 return std::nullopt;
-            std::string_view const last {buffer_.data() + start_, end_ - start_};
-            start_ = end_;
-            return last;
+            std::size_t const length = std::min(unread(), longestLine);
+            std::string_view const head {buffer_.data() + start_, length};
+            start_ += length;
+            restPending_ = unread() > 0;
+            return head;
         }
     }
 }
 
-// Moves the unread rest to the front and reads more; false at the end of the file.
+void LineReader::takeRest(std::function<void(std::string_view piece)> const& take)
+{
+    if (!restPending_)
+        return;
+    restPending_ = false;
+    for (;;) {
+        char const* begin = buffer_.data() + start_;
+        auto const* newline = static_cast<char const*>(std::memchr(begin, '\n', unread()));
+        if (newline) {
+            std::size_t const length = static_cast<std::size_t>(newline - begin);
+            take({begin, length > 0 && begin[length - 1] == '\r' ? length - 1 : length});
+            start_ += length + 1;
+            return;
+        }
+        // A CR at the end of the buffer may be the first half of the line end.
+        std::size_t const held = unread() > 0 && begin[unread() - 1] == '\r' ? 1 : 0;
+        take({begin, unread() - held});
+        start_ = end_ - held;
+        if (!refill()) {
+            take({buffer_.data() + start_, unread()});
+            start_ = end_;
+            return;
+        }
+    }
+}
+
 bool LineReader::refill()
 {
     if (ended_)
         return false;
-    std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+    std::memmove(buffer_.data(), buffer_.data() + start_, unread());
     end_ -= start_;
     start_ = 0;
-    if (end_ == buffer_.size())
-        buffer_.resize(buffer_.size() * 2);
     for (;;) {
         ssize_t const got = ::read(file_.get(), buffer_.data() + end_, buffer_.size() - end_);
         if (got < 0 && errno == EINTR)

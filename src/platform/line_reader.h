@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
-#include <string>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "console/files.h"
@@ -9,21 +9,35 @@
 namespace platform {
 
 // Lines of an open file through a fixed buffer: memory stays the same however
-// large the file is (a single line longer than the buffer grows it).
+// large the file is and however long its lines are. A line longer than
+// longestLine comes back as its first longestLine bytes; the rest of it is
+// passed over, or handed out by takeRest for a caller that copies the line.
 class LineReader final : public console::LineSource {
 public:
+    static constexpr std::size_t longestLine = 16 * 1024;
+
     explicit LineReader(FileDescriptor file);
     std::optional<std::string_view> nextLine() override;
+
+    // After nextLine gave the head of a longer line: hands the rest of that
+    // line, without its line end, to take in pieces. Does nothing for a line
+    // that came back whole.
+    void takeRest(std::function<void(std::string_view piece)> const& take);
+
     int descriptor() const { return file_.get(); }
 
 private:
+    // Reads more after the unread bytes; false at the end of the file.
     bool refill();
+    std::size_t unread() const { return end_ - start_; }
 
     FileDescriptor file_;
     std::vector<char> buffer_;
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    // The last line given was cut; its rest stands at start_.
+    bool restPending_ = false;
 };
 
 }

@@ -115,7 +115,8 @@ void PosixFiles::replaceWhole(std::string const& name, std::string_view content)
 
 void PosixFiles::appendLines(std::string const& name, std::string_view lines)
 {
-    FileDescriptor file = openLocked(pathOf(name), O_WRONLY | O_APPEND | O_CREAT);
+    // Read access too: the last byte tells whether the file ends in a line end.
+    FileDescriptor file = openLocked(pathOf(name), O_RDWR | O_APPEND | O_CREAT);
     struct stat before {};
     if (::fstat(file.get(), &before) < 0)
         failWithErrno();
@@ -138,9 +139,15 @@ void PosixFiles::rewriteKeeping(std::string const& name, std::function<bool(std:
     std::string const path = pathOf(name);
     LineReader lines {openLocked(path, O_RDONLY)};
     ReplacementFile replacement {path};
-    while (auto line = lines.nextLine())
-        if (keep(*line))
-            replacement.writeLine(*line);
+    while (auto line = lines.nextLine()) {
+        if (!keep(*line))
+            continue;
+        // A line too long for the reader is copied in pieces, so it is kept
+        // byte for byte however long it is.
+        replacement.write(*line);
+        lines.takeRest([&](std::string_view piece) { replacement.write(piece); });
+        replacement.write("\r\n");
+    }
     replacement.commit();
 }
 
