@@ -1,5 +1,7 @@
 #include "session/setup_menu.h"
 
+#include "appointments/appointment_entry.h"
+#include "appointments/appointment_erase.h"
 #include "colours/color_scheme_menu.h"
 #include "console/menu_bar.h"
 #include "console/prompt_row.h"
@@ -24,6 +26,14 @@ Step showSetupMenu(Session& session)
         console::Key const key = session.io.waitKey();
         if (key == console::keyEscape)
             return {Step::To::MainScreen};
+        if (key == "N" || key == "n") {
+            appointments::enterAppointment(session.io, session.state.calendar, colors, session.state.panelLineCount);
+            return {Step::To::MainScreen};
+        }
+        if (key == "E" || key == "e") {
+            appointments::eraseAppointments(session.io, session.state.calendar, colors);
+            return {Step::To::MainScreen};
+        }
         if (key == "C" || key == "c") {
             if (colours::chooseColorScheme(session.io) == colours::SchemeChoice::Chosen)
                 return {Step::To::Restart};

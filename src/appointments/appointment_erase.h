@@ -1,0 +1,17 @@
+#pragma once
+#include "calendar/calendar_state.h"
+#include "colours/color_slots.h"
+#include "console/console.h"
+
+namespace appointments {
+
+// Lists every appointment numbered from 1 with its kind and first text line,
+// a page at a time, and asks for the number of one to remove; the list then
+// shows the file as it now stands and asks again. 0, or a number beyond the
+// last appointment, clears the screen and draws the calendar strip again,
+// leaving the highlighted cell ready for the main screen, which the caller
+// shows next.
+void eraseAppointments(console::Console& console, calendar::CalendarState& calendar,
+    colours::ColorSlots const& colors);
+
+}

@@ -1,0 +1,133 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+
+using testing_support::ProgramRun;
+
+namespace {
+
+colours::ColorSlots const colors {};
+std::string const mainMenu = "UP\\DOWN MONTH-  NEXT\\BACK ONE DAY-  GOTO-  SETUP-  HELP-  REGISTER-  ESC=QUIT";
+std::string const kindMenu = "WEEKLY(Mondays,etc)-  WEEKDAYS-  WEEKENDS-  SINGLE DAY-  EACH DAY UNTIL DONE";
+std::string const weekdayMenu
+    = "   DAY OF WEEK:   0=SUN   1=MON   2=TUE   3=WED   4=THUR   5=FRI   6=SAT      ";
+std::string const existing = "@11-30-19948\r\nWeekend walk\r\n\r\n";
+
+}
+
+// 5 December 1994 is a Monday.
+TEST(AppointmentEntry, EachKindIsAppendedInItsFileForm)
+{
+    struct Case {
+        char const* what;
+        std::string keys;
+        std::string appended;
+    };
+    std::string const forty(40, 'x');
+    Case const cases[] {
+        {"weekly", "SNW2Dentist\r\r", "@12-05-19942\r\nDentist\r\n\r\n"},
+        {"weekly, other keys ignored until a digit 0 to 6", "sn5w\x1bx79" "0Church\r\r", "@12-05-19940\r\nChurch\r\n\r\n"},
+        {"every weekday", "SNDStand-up\rat nine\r\r", "@12-05-19947\r\nStand-up\r\nat nine\r\n\r\n"},
+        {"every weekday, lower case, no text", "snd\r", "@12-05-19947\r\n\r\n"},
+        {"every weekend day", "SNnHike\r\r", "@12-05-19948\r\nHike\r\n\r\n"},
+        {"each day until done", "SNeCall Bob\r\r", "@12-05-19949\r\nCall Bob\r\n\r\n"},
+        {"single day", "SNS07\r04\rParade\r\r", "@07-04-1994:\r\nParade\r\n\r\n"},
+        {"single day, one digit each", "SNs7\r4\r\r", "@07-04-1994:\r\n\r\n"},
+        {"single day, bad replies asked again", "SNS13\r0\rjuly\r012\r12\r32\r00\r31\r\r",
+            "@12-31-1994:\r\n\r\n"},
+        {"a long line is cut to 35", "SND" + forty + "\r\r", "@12-05-19947\r\n" + forty.substr(0, 35) + "\r\n\r\n"},
+        {"blanks dropped, quotes keep a comma", "SND  spaced  \r\"a, b\"\r\r", "@12-05-19947\r\nspaced\r\na, b\r\n\r\n"},
+        {"a line beginning with @ gets a blank", "SND@noon\r\r", "@12-05-19947\r\n @noon\r\n\r\n"},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program {"12-05-1994"};
+        program.dir.write("DATEDATA.DAT", existing);
+        program.run(c.keys);
+        EXPECT_EQ(program.dir.read("DATEDATA.DAT"), existing + c.appended) << c.what;
+        EXPECT_EQ(program.text(2, 2, 78), mainMenu) << c.what << ": back on the main screen";
+    }
+}
+
+TEST(AppointmentEntry, AppointmentsFollowOneAnotherAndTheNewOneIsListedLast)
+{
+    ProgramRun program {"12-05-1994"};
+    program.dir.write("DATEDATA.DAT", "@12-01-19941\r\nno line end at the end");
+    program.run("SNW1First\r\rSND" "Second\r\r");
+    EXPECT_EQ(program.dir.read("DATEDATA.DAT"), "@12-01-19941\r\nno line end at the end\r\n"
+                                                "@12-05-19941\r\nFirst\r\n\r\n@12-05-19947\r\nSecond\r\n\r\n");
+    EXPECT_EQ(program.text(12, 43, 64), "no line end at the end");
+    EXPECT_EQ(program.text(13, 43, 47), "First");
+    EXPECT_EQ(program.text(15, 43, 48), "Second");
+    EXPECT_EQ(program.finalState.panelLineCount, 5);
+}
+
+TEST(AppointmentEntry, EscapeAtTheKindMenuStoresNothing)
+{
+    ProgramRun program {"12-05-1994"};
+    program.dir.write("DATEDATA.DAT", existing);
+    program.run("SN9\x1b");
+    EXPECT_EQ(program.dir.read("DATEDATA.DAT"), existing);
+    EXPECT_EQ(program.text(2, 2, 78), mainMenu);
+}
+
+TEST(AppointmentEntry, KindMenuAndWeekdayLine)
+{
+    ProgramRun program;
+    program.run("SN");
+    EXPECT_EQ(program.text(2, 2, 79), " " + kindMenu + " ");
+    for (int column = 2; column <= 78; ++column) {
+        bool const hot = column == 3 || column == 29 || column == 41 || column == 47 || column == 60;
+        EXPECT_EQ(program.attribute({2, column}), hot ? colors.accent() : colors.text()) << "column " << column;
+    }
+    program.run("SNw");
+    EXPECT_EQ(program.text(2, 3, 80), weekdayMenu) << "it covers the whole kind menu";
+}
+
+TEST(AppointmentEntry, DatePromptsEndAtColumn61)
+{
+    ProgramRun program;
+    program.run("SNS");
+    EXPECT_EQ(program.text(2, 2, 63),
+        "       MONTH (ENTER 0 THEN NUMBER IF UNDER TEN [EX. 05=MAY])? ");
+    program.run("SNS5\r");
+    EXPECT_EQ(program.text(2, 2, 63), "          DAY OF THE MONTH(ENTER 0 THEN NUMBER IF UNDER TEN)? ");
+    program.run("SNS5\r40\r");
+    EXPECT_EQ(program.text(2, 12, 63), "DAY OF THE MONTH(ENTER 0 THEN NUMBER IF UNDER TEN)? ")
+        << "asked again in place";
+    EXPECT_EQ(program.text(2, 64, 66), "   ");
+}
+
+TEST(AppointmentEntry, TextLinePromptAndItsBox)
+{
+    ProgramRun program;
+    program.run("SND");
+    EXPECT_EQ(program.text(2, 2, 43), "TYPE LINE 1 THEN ENTER(QUITS IF BLANK):?  ");
+    EXPECT_EQ(program.screen.cursor(), (console::TextPos {2, 43}));
+    for (auto corner : {console::PixelPos {334, 7}, {615, 16}, {334, 16}, {615, 7}, {470, 7}, {615, 12}})
+        EXPECT_EQ(program.screen.pixel(corner), 1) << corner.x << "," << corner.y;
+    EXPECT_EQ(program.screen.paletteEntry(1), colors.text()) << "the box shows in the text colour";
+
+    std::string nineLines;
+    for (int i = 1; i <= 9; ++i)
+        nineLines += "line\r";
+    program.run("SND" + nineLines);
+    EXPECT_EQ(program.text(2, 2, 43), "TYPE LINE 10 THEN ENTER(QUITS IF BLANK)?  ")
+        << "the \"? \" covers the closing colon";
+}
+
+TEST(AppointmentEntry, TheLastLineThatFitsEndsTheText)
+{
+    ProgramRun program {"12-05-1994"};
+    std::string keys = "SND";
+    std::string expected = "@12-05-19947\r\n";
+    for (int i = 1; i <= 251; ++i) {
+        keys += "l" + std::to_string(i) + "\r";
+        expected += "l" + std::to_string(i) + "\r\n";
+    }
+    program.run(keys + "G");
+    EXPECT_EQ(program.dir.read("DATEDATA.DAT"), expected + "\r\n") << "252 lines with the empty one";
+    EXPECT_EQ(program.text(2, 23, 54), "Number of Month to goto(0 = ESC)")
+        << "the next key acts on the main screen";
+}
