@@ -1,13 +1,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 
 #include <unistd.h>
 
+#include "agenda/agenda_commands.h"
 #include "command_line.h"
 #include "console/fatal_error.h"
 #include "frontends/headless/headless_frontend.h"
+#include "frontends/terminal/terminal_frontend.h"
+#include "frontends/window/window_frontend.h"
 #include "platform/posix_files.h"
 #include "platform/posix_programs.h"
 #include "platform/system_clock.h"
@@ -20,14 +24,38 @@ std::unique_ptr<frontends::Frontend> chooseFrontend(daywise::CommandLine const& 
     if (line.mode == daywise::Mode::Headless)
         return std::make_unique<frontends::headless::HeadlessFrontend>(
             STDIN_FILENO, frontends::headless::PictureFiles {line.dumpFile, line.pixelsFile, line.pngFile});
+    if (line.mode == daywise::Mode::Interactive && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
+        return std::make_unique<frontends::terminal::TerminalFrontend>(STDIN_FILENO, STDOUT_FILENO);
+    if (line.mode == daywise::Mode::Window
+        || (line.mode == daywise::Mode::Interactive && frontends::window::displayNamed())) {
+        try {
+            return std::make_unique<frontends::window::WindowFrontend>(line.scale);
+        } catch (frontends::window::WindowUnavailable const& failure) {
+            std::fprintf(stderr, "daywise: %s\n", failure.message.c_str());
+        }
+    }
     return nullptr;
+}
+
+// The agenda and the iCalendar export: plain text to standard output, through
+// no terminal control, and no file created or written.
+int runPrintout(daywise::CommandLine const& line)
+{
+    std::ios::sync_with_stdio(false);
+    platform::PosixFiles files {"."};
+    agenda::Streams const streams {std::cout, std::cerr};
+    if (line.mode == daywise::Mode::Calendar)
+        return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
+    platform::SystemClock clock;
+    return agenda::runAgenda(files, clock, line.agendaDate, line.agendaDays, streams);
 }
 
 int runInteractive(daywise::CommandLine const& line)
 {
     std::unique_ptr<frontends::Frontend> frontend = chooseFrontend(line);
     if (!frontend) {
-        std::fputs("daywise: no terminal to run in (try --headless)\n", stderr);
+        if (line.mode != daywise::Mode::Window)
+            std::fputs("daywise: no terminal to run in (try --headless)\n", stderr);
         return 2;
     }
     console::Screen screen;
@@ -69,5 +97,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
         return 2;
     }
+    if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar)
+        return runPrintout(line);
     return runInteractive(line);
 }

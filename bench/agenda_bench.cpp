@@ -1,0 +1,121 @@
+// The agenda and the iCalendar export over a file of 100,000 appointments,
+// against grep -c of the same file: each run is a whole program started with
+// its output thrown away, so start-up counts as well as the pass over the file.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int appointmentCount = 100000;
+
+// Kinds in about the mix a long-used file holds: mostly single days, then
+// weekly ones, a few every-weekday, weekend and to-do items.
+char kindOf(int number)
+{
+    int const pick = number % 20;
+    if (pick < 9)
+        return ':';
+    if (pick < 16)
+        return static_cast<char>('0' + number % 7);
+    return "7789"[pick - 16];
+}
+
+std::string appointmentFile()
+{
+    std::string file;
+    for (int number = 0; number < appointmentCount; ++number) {
+        char header[16];
+        std::snprintf(header, sizeof header, "@%02d-%02d-2026%c", 1 + number % 12, 1 + number % 28, kindOf(number));
+        file += header;
+        file += "\r\n";
+        for (int line = 0; line <= number % 3; ++line)
+            file += "Appointment " + std::to_string(number) + ", line " + std::to_string(line) + " of its text\r\n";
+        file += "\r\n";
+    }
+    return file;
+}
+
+// The data directory of every run, made once.
+struct DataDirectory {
+    DataDirectory() { directory.write("DATEDATA.DAT", appointmentFile()); }
+    testing_support::TempDir directory;
+};
+
+testing_support::TempDir const& dataDirectory()
+{
+    static DataDirectory const data;
+    return data.directory;
+}
+
+// Runs a program with its standard output on /dev/null and waits for it.
+void runQuietly(benchmark::State& state, std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0
+        || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        state.SkipWithError(("cannot run " + arguments[0]).c_str());
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+void runEach(benchmark::State& state, std::vector<std::string> const& arguments)
+{
+    for (auto _ : state)
+        runQuietly(state, arguments);
+}
+
+std::string const directory = dataDirectory().path().string();
+
+void agendaOneDay(benchmark::State& state)
+{
+    runEach(state, {DAYWISE_BINARY, "-C", directory, "--agenda", "--date", "06-15-2026"});
+}
+
+void agendaOneWeek(benchmark::State& state)
+{
+    runEach(state, {DAYWISE_BINARY, "-C", directory, "--agenda", "--date", "06-15-2026", "--days", "7"});
+}
+
+void calendarExport(benchmark::State& state)
+{
+    runEach(state, {DAYWISE_BINARY, "-C", directory, "--ics"});
+}
+
+// Start-up alone: the share of every run above that no pass over the file can save.
+void programStart(benchmark::State& state)
+{
+    runEach(state, {DAYWISE_BINARY, "--version"});
+}
+
+// grep exits with 1 when nothing matches; every appointment starts with "@".
+void grepCount(benchmark::State& state)
+{
+    runEach(state, {"grep", "-c", "^@", (dataDirectory() / "DATEDATA.DAT").string()});
+}
+
+}
+
+BENCHMARK(agendaOneDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(grepCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(programStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(agendaOneWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(calendarExport)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+#include "agenda/agenda_commands.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "agenda/agenda_print.h"
+#include "agenda/ics_export.h"
+#include "appointments/appointment_file.h"
+#include "console/fatal_error.h"
+
+namespace agenda {
+
+namespace {
+
+// Runs a printout; a file that cannot be read and output that cannot be
+// written each end it with one line on errors and status 1.
+template <typename Printout>
+int runPrintout(Streams streams, Printout const& printout)
+{
+    try {
+        printout();
+    } catch (console::FatalError const& error) {
+        std::error_code ignored;
+        std::filesystem::path const where = std::filesystem::current_path(ignored) / appointments::appointmentFileName;
+        streams.out.flush();
+        streams.errors << "daywise: cannot read " << where.string() << ": " << error.message << '\n';
+        return 1;
+    }
+    if (!streams.out.flush()) {
+        streams.errors << "daywise: cannot write to standard output\n";
+        return 1;
+    }
+    return 0;
+}
+
+std::string utcStamp(std::chrono::system_clock::time_point now)
+{
+    std::time_t const seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm utc {};
+    ::gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+}
+
+int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::string> const& dateText, int days,
+    Streams streams)
+{
+    std::string const todayText = clock.todayString();
+    std::optional<Day> const today = dateFromText(todayText);
+    if (!today) {
+        streams.errors << "daywise: the system clock gives no date (" << todayText << ")\n";
+        return 1;
+    }
+    std::optional<Day> const first = dateText ? dateFromText(*dateText) : today;
+    if (!first) {
+        streams.errors << "daywise: " << *dateText << " is no date of the calendar\n";
+        return 2;
+    }
+    return runPrintout(streams, [&] { printAgenda(files, {*first, days, *today}, streams.out); });
+}
+
+int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams)
+{
+    int leftOut = 0;
+    int const status = runPrintout(streams, [&] { leftOut = exportCalendar(files, utcStamp(now), streams.out); });
+    if (leftOut > 0)
+        streams.errors << "daywise: " << leftOut << (leftOut == 1 ? " appointment falls" : " appointments fall")
+                       << " on no date (unknown kind) and " << (leftOut == 1 ? "is" : "are") << " left out\n";
+    return status;
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "console/clock.h"
+#include "console/files.h"
+
+namespace agenda {
+
+// The printouts write to out and say what went wrong in one line on errors.
+// They read the appointment file of files and never create or change a file.
+struct Streams {
+    std::ostream& out;
+    std::ostream& errors;
+};
+
+// --agenda: the appointments of days days from dateText ("mm-dd-yyyy"), or
+// from today when it is missing. Answers the exit status: 0, 1 when the file
+// cannot be read or the output not written, 2 for a date that does not exist.
+int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::string> const& dateText, int days,
+    Streams streams);
+
+// --ics: every appointment as iCalendar, stamped with now. Appointments that
+// fall on no date are counted on errors; the status is as for runAgenda.
+int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams);
+
+}

@@ -1,0 +1,52 @@
+#include "agenda/agenda_dates.h"
+
+namespace agenda {
+
+namespace {
+
+std::optional<int> digitsValue(std::string_view digits)
+{
+    int value = 0;
+    for (char const c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = 10 * value + (c - '0');
+    }
+    return value;
+}
+
+}
+
+std::optional<Day> dateFromText(std::string_view text)
+{
+    if (text.size() != 10 || text[2] != '-' || text[5] != '-')
+        return std::nullopt;
+    std::optional<int> const month = digitsValue(text.substr(0, 2));
+    std::optional<int> const day = digitsValue(text.substr(3, 2));
+    std::optional<int> const year = digitsValue(text.substr(6, 4));
+    if (!month || !day || !year || *year == 0)
+        return std::nullopt;
+    Day const date {std::chrono::year {*year}, std::chrono::month(static_cast<unsigned>(*month)),
+        std::chrono::day(static_cast<unsigned>(*day))};
+    if (!date.ok())
+        return std::nullopt;
+    return date;
+}
+
+appointments::Date appointmentDate(Day day)
+{
+    return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+        static_cast<int>(static_cast<unsigned>(day.day()))};
+}
+
+int weekdayNumber(Day day)
+{
+    return static_cast<int>(std::chrono::weekday {std::chrono::sys_days {day}}.c_encoding());
+}
+
+Day nextDay(Day day)
+{
+    return Day {std::chrono::sys_days {day} + std::chrono::days {1}};
+}
+
+}

@@ -1,0 +1,154 @@
+#include "agenda/ics_export.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "agenda/ics_lines.h"
+#include "agenda/ics_rules.h"
+#include "appointments/appointment_file.h"
+
+namespace agenda {
+
+namespace {
+
+struct Appointment {
+    std::string header;
+    std::vector<std::string> lines;
+};
+
+// FNV-1a, 64 bits: a stable fingerprint of an appointment's lines.
+std::uint64_t fingerprint(Appointment const& appointment)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    auto const add = [&hash](std::string_view bytes) {
+        for (char const byte : bytes)
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
+        hash = (hash ^ '\n') * 0x100000001b3u;
+    };
+    add(appointment.header);
+    for (std::string const& line : appointment.lines)
+        add(line);
+    return hash;
+}
+
+std::string dateValue(Day day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(day.year()),
+        static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    return text;
+}
+
+std::string summaryOf(Appointment const& appointment)
+{
+    std::string summary;
+    for (std::string const& line : appointment.lines)
+        if (!line.empty()) {
+            appendText(summary, line);
+            break;
+        }
+    return summary;
+}
+
+std::string descriptionOf(Appointment const& appointment)
+{
+    std::size_t end = appointment.lines.size();
+    while (end > 0 && appointment.lines[end - 1].empty())
+        --end;
+    std::string description;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (i > 0)
+            description += "\\n";
+        appendText(description, appointment.lines[i]);
+    }
+    return description;
+}
+
+class CalendarWriter {
+public:
+    CalendarWriter(std::string_view stamp, std::ostream& out) : stamp_ {stamp}, out_ {out}
+    {
+        writeContentLine(out_, "BEGIN", "VCALENDAR");
+        writeContentLine(out_, "VERSION", "2.0");
+        writeContentLine(out_, "PRODID", "-//daywise//Appointments//EN");
+        writeContentLine(out_, "CALSCALE", "GREGORIAN");
+    }
+
+    void write(Appointment const& appointment)
+    {
+        std::optional<Placement> const placement = placementOf(appointment.header);
+        if (!placement) {
+            ++leftOut_;
+            return;
+        }
+        bool const event = placement->component == Placement::Component::Event;
+        char const* const component = event ? "VEVENT" : "VTODO";
+        writeContentLine(out_, "BEGIN", component);
+        writeContentLine(out_, "UID", uidOf(appointment));
+        writeContentLine(out_, "DTSTAMP", stamp_);
+        if (placement->start)
+            writeContentLine(out_, "DTSTART;VALUE=DATE", dateValue(*placement->start));
+        if (event) {
+            writeContentLine(out_, "DTEND;VALUE=DATE", dateValue(nextDay(*placement->start)));
+            writeContentLine(out_, "RRULE", placement->rule);
+        } else {
+            writeContentLine(out_, "STATUS", "NEEDS-ACTION");
+        }
+        writeContentLine(out_, "SUMMARY", summaryOf(appointment));
+        writeContentLine(out_, "DESCRIPTION", descriptionOf(appointment));
+        writeContentLine(out_, "END", component);
+    }
+
+    int finish()
+    {
+        writeContentLine(out_, "END", "VCALENDAR");
+        return leftOut_;
+    }
+
+private:
+    std::string uidOf(Appointment const& appointment)
+    {
+        std::uint64_t const hash = fingerprint(appointment);
+        int const copy = ++copies_[hash];
+        char text[48];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+        std::string uid = text;
+        if (copy > 1) {
+            uid += '-';
+            uid += std::to_string(copy);
+        }
+        uid += "@daywise";
+        return uid;
+    }
+
+    std::string_view stamp_;
+    std::ostream& out_;
+    std::unordered_map<std::uint64_t, int> copies_;
+    int leftOut_ = 0;
+};
+
+}
+
+int exportCalendar(console::Files& files, std::string_view stamp, std::ostream& out)
+{
+    auto source = files.readLines(appointments::appointmentFileName);
+    CalendarWriter writer {stamp, out};
+    std::optional<Appointment> appointment;
+    while (auto line = source->nextLine()) {
+        if (appointments::isHeaderLine(*line)) {
+            if (appointment)
+                writer.write(*appointment);
+            appointment = Appointment {std::string {*line}, {}};
+        } else if (appointment) {
+            appointment->lines.emplace_back(*line);
+        }
+    }
+    if (appointment)
+        writer.write(*appointment);
+    return writer.finish();
+}
+
+}

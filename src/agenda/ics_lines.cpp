@@ -1,0 +1,60 @@
+#include "agenda/ics_lines.h"
+
+#include "agenda/cp437.h"
+
+namespace agenda {
+
+namespace {
+
+constexpr std::size_t widestLine = 75;
+
+bool continuesCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The end of the longest piece from start that fits in room octets and ends
+// on a character boundary.
+std::size_t pieceEnd(std::string_view line, std::size_t start, std::size_t room)
+{
+    std::size_t end = start + room;
+    if (end >= line.size())
+        return line.size();
+    while (end > start && continuesCharacter(line[end]))
+        --end;
+    return end;
+}
+
+}
+
+void appendText(std::string& value, std::string_view line)
+{
+    for (char const byte : line) {
+        if (byte == '\\' || byte == ',' || byte == ';') {
+            value += '\\';
+            value += byte;
+        } else if (byte == '\t' || (byte >= ' ' && byte <= '~')) {
+            value += byte;
+        } else {
+            appendUtf8OfCp437(value, static_cast<unsigned char>(byte));
+        }
+    }
+}
+
+void writeContentLine(std::ostream& out, std::string_view nameAndParameters, std::string_view value)
+{
+    std::string line {nameAndParameters};
+    line += ':';
+    line += value;
+    std::string_view const whole {line};
+    std::size_t start = 0;
+    std::size_t end = pieceEnd(whole, start, widestLine);
+    out << whole.substr(start, end - start) << "\r\n";
+    while (end < whole.size()) {
+        start = end;
+        end = pieceEnd(whole, start, widestLine - 1);
+        out << ' ' << whole.substr(start, end - start) << "\r\n";
+    }
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include "console/screen.h"
+#include "frontends/headless/picture_files.h"
+
+namespace frontends::terminal {
+
+// Where the lines of a box leave a cell, as a set of bits.
+enum BoxSide : unsigned {
+    boxUp = 1,
+    boxDown = 2,
+    boxLeft = 4,
+    boxRight = 8,
+};
+
+// What a text cell looks like in a terminal: one character (a Unicode code
+// point) in a foreground over a background colour. A blank carries its
+// background as foreground too, so blanks over the same colour look alike.
+struct CellLook {
+    char32_t character = U' ';
+    headless::Rgb foreground {};
+    headless::Rgb background {};
+    bool operator==(CellLook const& other) const;
+};
+
+// The sides through which a line of pixels leaves the cell: a lit pixel on
+// the cell's edge and a lit pixel next to it across the edge, in a neighbour
+// cell that holds no character (a printed character owns its whole cell, so
+// its glyph is never taken for a line). attribute gets the line's attribute.
+unsigned boxSides(console::Screen const& screen, console::TextPos cell, int& attribute);
+
+// The line-drawing character for the sides: lines, corners, tees and the
+// cross; a line that only ends in the cell shows as a whole line.
+char32_t boxCharacter(unsigned sides);
+
+// The look of a cell: its character in the display colour of its attribute
+// over the display colour of attribute 0; a blank cell with box lines shows
+// the character they trace in the lines' colour. A character outside the
+// printable ASCII range shows as "?".
+CellLook cellLook(console::Screen const& screen, console::TextPos cell);
+
+}

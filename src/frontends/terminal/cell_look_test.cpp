@@ -1,0 +1,114 @@
+#include "frontends/terminal/cell_look.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace frontends::terminal {
+
+namespace {
+
+using console::LineEnd;
+using console::Screen;
+
+std::string utf8(char32_t character)
+{
+    std::string bytes;
+    if (character < 0x80) {
+        bytes += static_cast<char>(character);
+    } else {
+        bytes += static_cast<char>(0xe0 | (character >> 12));
+        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
+        bytes += static_cast<char>(0x80 | (character & 0x3f));
+    }
+    return bytes;
+}
+
+// The characters the cells of a block of rows and columns show, a line a row.
+std::string shownCharacters(Screen const& screen, int lastRow, int firstColumn, int lastColumn)
+{
+    std::string text;
+    for (int row = 1; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            text += utf8(cellLook(screen, {row, column}).character);
+        text += "\n";
+    }
+    return text;
+}
+
+bool operator==(headless::Rgb a, headless::Rgb b)
+{
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+}
+
+TEST(CellLook, TheMenuBarBoxShowsAsLinesAroundItsText)
+{
+    Screen screen;
+    screen.drawBox({5, 7}, {625, 16}, 4);
+    screen.locate({2, 2});
+    screen.setColor(9);
+    screen.printText("UP", LineEnd::No);
+    screen.locate({2, 77});
+    screen.printText("TO", LineEnd::No);
+    EXPECT_EQ(shownCharacters(screen, 4, 1, 4), "┌───\n│UP \n└───\n    \n");
+    EXPECT_EQ(shownCharacters(screen, 4, 77, 80), "──┐ \nTO│ \n──┘ \n    \n");
+    EXPECT_TRUE(cellLook(screen, {1, 1}).foreground == headless::displayRgb(screen.paletteEntry(4)));
+    EXPECT_TRUE(cellLook(screen, {2, 2}).foreground == headless::displayRgb(screen.paletteEntry(9)));
+}
+
+TEST(CellLook, CrossingAndJoiningLinesShowTheirJoins)
+{
+    Screen screen;
+    screen.drawBox({4, 4}, {36, 28}, 2);
+    screen.drawBox({20, 12}, {52, 44}, 3);
+    EXPECT_EQ(shownCharacters(screen, 6, 1, 7),
+        "┌───┐  \n"
+        "│ ┌─┼─┐\n"
+        "│ │ │ │\n"
+        "└─┼─┘ │\n"
+        "  │   │\n"
+        "  └───┘\n");
+
+    // Two boxes stacked: the side they share is one line with tees at its ends.
+    Screen stacked;
+    stacked.drawBox({4, 4}, {28, 12}, 2);
+    stacked.drawBox({4, 12}, {28, 20}, 2);
+    EXPECT_EQ(shownCharacters(stacked, 3, 1, 4), "┌──┐\n├──┤\n└──┘\n");
+}
+
+TEST(CellLook, LinesRunningSideBySideAreNotJoined)
+{
+    // A box ending on the last pixel row of text row 2, the next starting on
+    // the first pixel row of text row 3: their sides make one line each, with
+    // a join where the bottom and the top meet them, while the bottom and the
+    // top themselves stay apart.
+    Screen screen;
+    screen.drawBox({4, 4}, {44, 15}, 2);
+    screen.drawBox({4, 16}, {44, 27}, 2);
+    EXPECT_EQ(shownCharacters(screen, 4, 1, 6), "┌────┐\n├────┤\n├────┤\n└────┘\n");
+}
+
+TEST(CellLook, CharactersAndBlanksTakeTheirColoursThroughThePalette)
+{
+    Screen screen;
+    screen.setPalette(0, 7);
+    screen.setPalette(4, 60);
+    screen.setColor(4);
+    screen.printText("A", LineEnd::No);
+    screen.printText(std::string(1, '\x01'), LineEnd::No);
+    CellLook const letter = cellLook(screen, {1, 1});
+    EXPECT_EQ(letter.character, U'A');
+    EXPECT_TRUE(letter.foreground == headless::displayRgb(60));
+    EXPECT_TRUE(letter.background == headless::displayRgb(7));
+    EXPECT_EQ(cellLook(screen, {1, 2}).character, U'?');
+
+    CellLook const blank = cellLook(screen, {1, 3});
+    EXPECT_EQ(blank.character, U' ');
+    EXPECT_TRUE(blank.foreground == headless::displayRgb(7)) << "a blank carries only its background";
+    screen.setPalette(0, 1);
+    EXPECT_TRUE(cellLook(screen, {1, 1}).background == headless::displayRgb(1));
+}
+
+}

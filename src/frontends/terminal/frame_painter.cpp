@@ -1,0 +1,147 @@
+#include "frontends/terminal/frame_painter.h"
+
+namespace frontends::terminal {
+
+namespace {
+
+using console::Screen;
+using headless::Rgb;
+
+bool same(Rgb a, Rgb b)
+{
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+char asciiBoxCharacter(char32_t character)
+{
+    switch (character) {
+    case U'─': return '-';
+    case U'│': return '|';
+    default: return '+';
+    }
+}
+
+void appendUtf8(std::string& bytes, char32_t character)
+{
+    if (character < 0x80) {
+        bytes += static_cast<char>(character);
+    } else if (character < 0x800) {
+        bytes += static_cast<char>(0xc0 | (character >> 6));
+        bytes += static_cast<char>(0x80 | (character & 0x3f));
+    } else {
+        bytes += static_cast<char>(0xe0 | (character >> 12));
+        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
+        bytes += static_cast<char>(0x80 | (character & 0x3f));
+    }
+}
+
+}
+
+void FramePainter::forget()
+{
+    shown_.fill(std::nullopt);
+    paintedChange_.reset();
+    cursor_.reset();
+    foreground_.reset();
+    background_.reset();
+}
+
+std::string FramePainter::paint(Screen const& screen, int top, int left)
+{
+    if (top != top_ || left != left_) {
+        forget();
+        top_ = top;
+        left_ = left;
+    }
+    std::string bytes;
+    if (paintedChange_ == screen.changeCount())
+        return bytes;
+    for (int row = 1; row <= Screen::rows; ++row)
+        for (int column = 1; column <= Screen::columns; ++column) {
+            CellLook const look = cellLook(screen, {row, column});
+            std::optional<CellLook>& shown = shown_[(row - 1) * Screen::columns + column - 1];
+            if (shown == look)
+                continue;
+            paintCell(bytes, look, top + row - 1, left + column - 1);
+            shown = look;
+        }
+    paintedChange_ = screen.changeCount();
+    return bytes;
+}
+
+void FramePainter::paintCell(std::string& bytes, CellLook const& look, int row, int column)
+{
+    bool const lastCell = row == top_ + Screen::rows - 1 && column == left_ + Screen::columns - 1;
+    if (lastCell && codes_.lastCellScrolls)
+        return;
+    if (cursor_ != std::pair {row, column})
+        bytes += codes_.moveTo(row, column);
+    setColours(bytes, look);
+    appendCharacter(bytes, look.character);
+    // After the picture's last column the terminal may wait to wrap: the
+    // cursor's place is not known for sure.
+    if (column == left_ + Screen::columns - 1)
+        cursor_.reset();
+    else
+        cursor_ = std::pair {row, column + 1};
+}
+
+void FramePainter::setColours(std::string& bytes, CellLook const& look)
+{
+    if (codes_.depth == ColourDepth::None)
+        return;
+    bool const blank = look.character == U' ';
+    bool const foregroundWrong = !blank && !(foreground_ && same(*foreground_, look.foreground));
+    bool const backgroundWrong = !(background_ && same(*background_, look.background));
+    if (codes_.depth == ColourDepth::Indexed8) {
+        // Bold is the only way to a bright foreground, and only a reset ends it.
+        if (!foregroundWrong && !backgroundWrong)
+            return;
+        Rgb const foreground = blank && foreground_ ? *foreground_ : look.foreground;
+        int const index = nearestOf16(foreground);
+        bytes += codes_.reset;
+        if (index >= 8)
+            bytes += codes_.bold;
+        bytes += codes_.foreground(index % 8) + codes_.background(nearestOf16(look.background) % 8);
+        foreground_ = foreground;
+        background_ = look.background;
+        return;
+    }
+    if (foregroundWrong) {
+        bytes += colourCode(look.foreground, true);
+        foreground_ = look.foreground;
+    }
+    if (backgroundWrong) {
+        bytes += colourCode(look.background, false);
+        background_ = look.background;
+    }
+}
+
+std::string FramePainter::colourCode(Rgb colour, bool foreground) const
+{
+    switch (codes_.depth) {
+    case ColourDepth::Direct:
+        return std::string(foreground ? "\x1b[38;2;" : "\x1b[48;2;") + std::to_string(colour.red) + ";"
+            + std::to_string(colour.green) + ";" + std::to_string(colour.blue) + "m";
+    case ColourDepth::Indexed256: {
+        int const index = nearestOf256(colour);
+        return foreground ? codes_.foreground(index) : codes_.background(index);
+    }
+    default: {
+        int const index = nearestOf16(colour);
+        return foreground ? codes_.foreground(index) : codes_.background(index);
+    }
+    }
+}
+
+void FramePainter::appendCharacter(std::string& bytes, char32_t character) const
+{
+    if (character < 0x80)
+        bytes += static_cast<char>(character);
+    else if (codes_.utf8)
+        appendUtf8(bytes, character);
+    else
+        bytes += asciiBoxCharacter(character);
+}
+
+}

@@ -1,0 +1,119 @@
+#include "frontends/terminal/frame_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace frontends::terminal {
+
+namespace {
+
+using console::LineEnd;
+using console::Screen;
+
+// Codes that spell out what they do, so the bytes of a paint read as a script.
+TerminalCodes spelledCodes(ColourDepth depth)
+{
+    TerminalCodes codes;
+    codes.depth = depth;
+    codes.reset = "{reset}";
+    codes.bold = "{bold}";
+    codes.moveTo = [](int row, int column) { return "<" + std::to_string(row) + "," + std::to_string(column) + ">"; };
+    codes.foreground = [](int index) { return "{f" + std::to_string(index) + "}"; };
+    codes.background = [](int index) { return "{b" + std::to_string(index) + "}"; };
+    return codes;
+}
+
+std::size_t count(std::string const& text, std::string const& part)
+{
+    std::size_t found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
+
+}
+
+TEST(FramePainter, SendsOnlyWhatChangedSinceTheLastPaint)
+{
+    TerminalCodes const codes = spelledCodes(ColourDepth::Indexed16);
+    FramePainter painter {codes};
+    Screen screen;
+    std::string const first = painter.paint(screen, 0, 0);
+    EXPECT_EQ(first.substr(0, 10), "<0,0>{b0} ");
+    EXPECT_EQ(count(first, " "), std::size_t {Screen::rows * Screen::columns});
+    EXPECT_EQ(count(first, "<"), std::size_t {Screen::rows}) << "one move a row";
+    EXPECT_EQ(painter.paint(screen, 0, 0), "");
+
+    screen.setColor(4);
+    screen.locate({5, 10});
+    screen.printText("Hi", LineEnd::No);
+    screen.locate({5, 13});
+    screen.printText("!", LineEnd::No);
+    EXPECT_EQ(painter.paint(screen, 0, 0), "<4,9>{f1}Hi<4,12>!");
+
+    // The same text printed again changes nothing the terminal shows.
+    screen.locate({5, 10});
+    screen.printText("Hi", LineEnd::No);
+    EXPECT_EQ(painter.paint(screen, 0, 0), "");
+
+    screen.setPalette(4, 2);
+    EXPECT_EQ(painter.paint(screen, 0, 0), "<4,9>{f2}Hi<4,12>!");
+
+    screen.setPalette(0, 7);
+    std::string const recoloured = painter.paint(screen, 0, 0);
+    EXPECT_EQ(count(recoloured, " "), std::size_t {Screen::rows * Screen::columns - 3});
+    EXPECT_EQ(count(recoloured, "{b7}"), 1u);
+}
+
+TEST(FramePainter, RepaintsEverythingAfterForgettingOrMoving)
+{
+    TerminalCodes const codes = spelledCodes(ColourDepth::Indexed16);
+    FramePainter painter {codes};
+    Screen screen;
+    painter.paint(screen, 0, 0);
+    painter.forget();
+    EXPECT_EQ(count(painter.paint(screen, 0, 0), " "), std::size_t {Screen::rows * Screen::columns});
+    std::string const moved = painter.paint(screen, 3, 10);
+    EXPECT_EQ(moved.substr(0, 7), "<3,10>{");
+    EXPECT_EQ(count(moved, " "), std::size_t {Screen::rows * Screen::columns});
+}
+
+TEST(FramePainter, WritesColoursInTheTerminalsDepth)
+{
+    struct Case {
+        ColourDepth depth;
+        std::string bytes;
+    };
+    // Light red (display colour 60) over brown (20).
+    Case const cases[] {
+        {ColourDepth::Direct, "\x1b[38;2;255;85;85m\x1b[48;2;170;85;0mA"},
+        {ColourDepth::Indexed256, "{f203}{b130}A"},
+        {ColourDepth::Indexed16, "{f9}{b3}A"},
+        {ColourDepth::Indexed8, "{reset}{bold}{f1}{b3}A"},
+        {ColourDepth::None, "A"},
+    };
+    for (Case const& c : cases) {
+        TerminalCodes const codes = spelledCodes(c.depth);
+        FramePainter painter {codes};
+        Screen screen;
+        screen.setPalette(0, 20);
+        screen.setPalette(4, 60);
+        screen.setColor(4);
+        screen.printText("A", LineEnd::No);
+        std::string const bytes = painter.paint(screen, 0, 0);
+        EXPECT_EQ(bytes.substr(0, 5 + c.bytes.size()), "<0,0>" + c.bytes) << "depth " << static_cast<int>(c.depth);
+    }
+}
+
+TEST(FramePainter, LeavesTheBottomRightCellAloneWhereWritingItScrolls)
+{
+    TerminalCodes codes = spelledCodes(ColourDepth::None);
+    codes.lastCellScrolls = true;
+    FramePainter painter {codes};
+    Screen screen;
+    std::string const bytes = painter.paint(screen, 0, 0);
+    EXPECT_EQ(count(bytes, " "), std::size_t {Screen::rows * Screen::columns - 1});
+}
+
+}

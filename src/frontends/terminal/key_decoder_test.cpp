@@ -1,0 +1,105 @@
+#include "frontends/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace frontends::terminal {
+
+namespace {
+
+using console::extendedKey;
+using console::Key;
+using console::ScanCode;
+
+std::vector<Key> takeAll(KeyDecoder& decoder)
+{
+    std::vector<Key> keys;
+    while (auto key = decoder.take())
+        keys.push_back(*key);
+    return keys;
+}
+
+// The keys the bytes give when they arrive together and nothing follows.
+std::vector<Key> decode(std::string const& bytes)
+{
+    KeyDecoder decoder;
+    for (char byte : bytes)
+        decoder.feed(static_cast<unsigned char>(byte));
+    decoder.idle(KeyDecoder::escapeWait);
+    return takeAll(decoder);
+}
+
+}
+
+TEST(KeyDecoder, TurnsTerminalBytesIntoKeyTexts)
+{
+    struct Case {
+        std::string bytes;
+        std::vector<Key> keys;
+    };
+    Key const up = extendedKey(ScanCode::Up);
+    std::vector<Case> const cases {
+        {"aZ5 ", {"a", "Z", "5", " "}},
+        {"\r\n", {"\r", "\r"}},
+        {"\x7f\b", {"\b", "\b"}},
+        {"\x1b[A\x1b[B\x1b[C\x1b[D", {up, extendedKey(ScanCode::Down), extendedKey(ScanCode::Right),
+                                         extendedKey(ScanCode::Left)}},
+        {"\x1bOA\x1bOH\x1bOF", {up, extendedKey(ScanCode::Home), extendedKey(ScanCode::End)}},
+        {"\x1b[H\x1b[F\x1b[1~\x1b[4~", {extendedKey(ScanCode::Home), extendedKey(ScanCode::End),
+                                           extendedKey(ScanCode::Home), extendedKey(ScanCode::End)}},
+        {"\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {extendedKey(ScanCode::Insert), extendedKey(ScanCode::Delete),
+                                             extendedKey(ScanCode::PageUp), extendedKey(ScanCode::PageDown)}},
+        {"\x1bOP\x1bOS\x1b[15~\x1b[21~\x1b[24~", {extendedKey(ScanCode::F1), extendedKey(ScanCode::F4),
+                                                     extendedKey(ScanCode::F5), extendedKey(ScanCode::F10),
+                                                     extendedKey(ScanCode::F12)}},
+        {"\x1b[[A\x1b[[E", {extendedKey(ScanCode::F1), extendedKey(ScanCode::F5)}},
+        // Modifiers do not change the key.
+        {"\x1b[1;5A\x1b[3;2~", {up, extendedKey(ScanCode::Delete)}},
+        // The keypad in application mode.
+        {"\x1bOM\x1bOq\x1bOk", {"\r", "1", "+"}},
+        // Sequences of keys the PC keyboard lacks, and mouse reports, are dropped.
+        {"a\x1b[Zb\x1b[<0;3;4Mc\x1b[99~d", {"a", "b", "c", "d"}},
+        // Alt and a key, and ESC typed twice.
+        {"\x1bx\x1b\x1b", {"\x1b", "x", "\x1b", "\x1b"}},
+        // A broken sequence goes; the byte that broke it stays.
+        {"\x1b[1\r", {"\r"}},
+        // Bytes beyond ASCII pass as keys of their own (the prompts ignore them); NUL is no key.
+        {std::string("\xc3\xa9") + '\0' + "x", {"\xc3", "\xa9", "x"}},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(decode(c.bytes), c.keys) << "bytes: " << ::testing::PrintToString(c.bytes);
+}
+
+TEST(KeyDecoder, EscapeWaitsOnlyUntilTheSequenceCouldNoLongerFollow)
+{
+    KeyDecoder decoder;
+    decoder.feed(0x1b);
+    EXPECT_TRUE(decoder.waiting());
+    decoder.idle(KeyDecoder::escapeWait - std::chrono::milliseconds {1});
+    EXPECT_EQ(decoder.take(), std::nullopt) << "ESC is let go before the wait is over";
+    decoder.idle(KeyDecoder::escapeWait);
+    EXPECT_EQ(decoder.take(), Key {"\x1b"});
+    EXPECT_FALSE(decoder.waiting());
+
+    // ESC and "[" typed by hand, then nothing: ESC and "[" are the keys.
+    decoder.feed(0x1b);
+    decoder.feed('[');
+    decoder.idle(KeyDecoder::escapeWait);
+    EXPECT_EQ(takeAll(decoder), (std::vector<Key> {"\x1b", "["}));
+}
+
+TEST(KeyDecoder, KeepsKeysTypedAheadInOrderAcrossFeeds)
+{
+    KeyDecoder decoder;
+    for (char byte : std::string {"N\x1b["})
+        decoder.feed(static_cast<unsigned char>(byte));
+    EXPECT_EQ(decoder.take(), Key {"N"});
+    EXPECT_EQ(decoder.take(), std::nullopt) << "a sequence cut between two reads is kept";
+    for (char byte : std::string {"Bg"})
+        decoder.feed(static_cast<unsigned char>(byte));
+    EXPECT_EQ(takeAll(decoder), (std::vector<Key> {extendedKey(ScanCode::Down), "g"}));
+}
+
+}

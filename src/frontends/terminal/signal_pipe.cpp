@@ -1,0 +1,60 @@
+#include "frontends/terminal/signal_pipe.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace frontends::terminal {
+
+namespace {
+
+// The handler's only state: where it writes the signal's number.
+int writeEnd = -1;
+
+void noteSignal(int number)
+{
+    int const savedErrno = errno;
+    unsigned char const byte = static_cast<unsigned char>(number);
+    [[maybe_unused]] ssize_t const written = ::write(writeEnd, &byte, 1);
+    errno = savedErrno;
+}
+
+}
+
+SignalPipe::SignalPipe()
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) < 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    readEnd_ = ends[0];
+    writeEnd = ends[1];
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(caught); ++i)
+        ::sigaction(caught[i], &action, &previous_[i]);
+}
+
+SignalPipe::~SignalPipe()
+{
+    for (std::size_t i = 0; i < std::size(caught); ++i)
+        ::sigaction(caught[i], &previous_[i], nullptr);
+    ::close(writeEnd);
+    ::close(readEnd_);
+    writeEnd = -1;
+}
+
+std::vector<int> SignalPipe::take()
+{
+    std::vector<int> signals;
+    unsigned char bytes[64];
+    ssize_t got;
+    while ((got = ::read(readEnd_, bytes, sizeof bytes)) > 0 || (got < 0 && errno == EINTR))
+        signals.insert(signals.end(), bytes, bytes + std::max<ssize_t>(got, 0));
+    return signals;
+}
+
+}

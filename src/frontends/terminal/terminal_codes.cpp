@@ -1,0 +1,122 @@
+#include "frontends/terminal/terminal_codes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#include <curses.h>
+#include <term.h>
+
+namespace frontends::terminal {
+
+namespace {
+
+std::string environment(char const* name)
+{
+    char const* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The character set of the locale the user chose (LC_ALL, LC_CTYPE, LANG).
+bool localeIsUtf8()
+{
+    for (char const* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        std::string value = environment(name);
+        if (value.empty())
+            continue;
+        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+        return value.find("utf-8") != std::string::npos || value.find("utf8") != std::string::npos;
+    }
+    return false;
+}
+
+std::string* collected = nullptr;
+
+int collect(int byte)
+{
+    collected->push_back(static_cast<char>(byte));
+    return byte;
+}
+
+// The bytes of a terminfo string with its padding marks ("$<5>") taken out.
+std::string withoutPadding(char const* code)
+{
+    std::string bytes;
+    collected = &bytes;
+    tputs(code, 1, collect);
+    collected = nullptr;
+    return bytes;
+}
+
+// A terminfo string capability, or the fallback when the terminal lacks it.
+std::string capability(char const* name, std::string fallback)
+{
+    char* const value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1))
+        return fallback;
+    return withoutPadding(value);
+}
+
+bool flag(char const* name)
+{
+    return tigetflag(name) > 0;
+}
+
+std::function<std::string(int)> colourCode(char const* name, int base)
+{
+    char* const format = tigetstr(name);
+    if (format == nullptr || format == reinterpret_cast<char*>(-1))
+        return [base](int index) {
+            return "\x1b[" + std::to_string(index < 8 ? base + index : base + 60 + index - 8) + "m";
+        };
+    return [format](int index) { return withoutPadding(tiparm(format, index)); };
+}
+
+TerminalCodes ansiCodes()
+{
+    TerminalCodes codes;
+    codes.depth = chooseColourDepth(environment("COLORTERM"), 8, false);
+    codes.clear = "\x1b[H\x1b[2J";
+    codes.reset = "\x1b[m";
+    codes.bold = "\x1b[1m";
+    codes.hideCursor = "\x1b[?25l";
+    codes.showCursor = "\x1b[?25h";
+    codes.moveTo = [](int row, int column) {
+        return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+    };
+    codes.foreground = [](int index) { return "\x1b[" + std::to_string(30 + index) + "m"; };
+    codes.background = [](int index) { return "\x1b[" + std::to_string(40 + index) + "m"; };
+    return codes;
+}
+
+}
+
+TerminalCodes terminfoCodes(int output)
+{
+    int error = 0;
+    if (setupterm(nullptr, output, &error) != OK) {
+        TerminalCodes codes = ansiCodes();
+        codes.utf8 = localeIsUtf8();
+        return codes;
+    }
+    TerminalCodes codes;
+    codes.depth = chooseColourDepth(environment("COLORTERM"), tigetnum("colors"), flag("RGB"));
+    codes.utf8 = localeIsUtf8();
+    codes.lastCellScrolls = flag("am") && !flag("xenl");
+    codes.clear = capability("clear", "\x1b[H\x1b[2J");
+    codes.reset = capability("sgr0", "\x1b[m");
+    codes.bold = capability("bold", "\x1b[1m");
+    codes.hideCursor = capability("civis", "");
+    codes.showCursor = capability("cnorm", "");
+    char* const cup = tigetstr("cup");
+    if (cup == nullptr || cup == reinterpret_cast<char*>(-1))
+        codes.moveTo = ansiCodes().moveTo;
+    else
+        codes.moveTo = [cup](int row, int column) { return withoutPadding(tiparm(cup, row, column)); };
+    codes.foreground = colourCode("setaf", 30);
+    codes.background = colourCode("setab", 40);
+    return codes;
+}
+
+}

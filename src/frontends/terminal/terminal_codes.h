@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "frontends/terminal/colour_depth.h"
+
+namespace frontends::terminal {
+
+// The control sequences of the terminal in use, looked up once in terminfo.
+// Rows and columns here count from 0, as the terminal counts them.
+struct TerminalCodes {
+    ColourDepth depth = ColourDepth::None;
+    // Characters beyond ASCII are sent as UTF-8; otherwise box lines are drawn with "+", "-" and "|".
+    bool utf8 = true;
+    // Writing the bottom-right cell scrolls the terminal, so it is left alone.
+    bool lastCellScrolls = false;
+    std::string clear;
+    std::string reset;
+    std::string bold;
+    std::string hideCursor;
+    std::string showCursor;
+    std::function<std::string(int row, int column)> moveTo;
+    // Palette colours for the indexed depths.
+    std::function<std::string(int index)> foreground;
+    std::function<std::string(int index)> background;
+};
+
+// The codes for the terminal named by TERM on the output, its colour depth
+// chosen with COLORTERM; ANSI codes when terminfo does not know the terminal.
+TerminalCodes terminfoCodes(int output);
+
+}

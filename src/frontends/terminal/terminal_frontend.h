@@ -1,0 +1,59 @@
+#pragma once
+#include <chrono>
+
+#include "frontends/frontend.h"
+#include "frontends/terminal/frame_painter.h"
+#include "frontends/terminal/key_decoder.h"
+#include "frontends/terminal/signal_pipe.h"
+#include "frontends/terminal/terminal_codes.h"
+#include "frontends/terminal/terminal_device.h"
+
+namespace frontends::terminal {
+
+// The picture in a text terminal, one terminal cell a text cell, centred in a
+// larger terminal; keys from the terminal's input. Each wait first sends what
+// changed since the last picture, then sleeps in poll until a byte or a
+// signal comes (the only timeout is the short wait that tells ESC from an
+// escape sequence). A terminal smaller than the picture shows one line
+// naming the size needed, and keys wait until it is large enough again.
+// Ctrl-C and SIGTERM give the terminal back and end the program; a hang-up or
+// the end of the input ends it like a used-up key source.
+class TerminalFrontend final : public Frontend {
+public:
+    TerminalFrontend(int input, int output);
+    TerminalFrontend(TerminalFrontend const&) = delete;
+    TerminalFrontend& operator=(TerminalFrontend const&) = delete;
+    ~TerminalFrontend() override;
+
+    console::Key waitKey(console::Screen const& shown) override;
+    // Leaves the last picture in the terminal with the cursor below it (a
+    // blank picture leaves the terminal cleared) and gives the terminal back.
+    void finish(console::Screen const& last) override;
+
+private:
+    void takeOver();
+    void giveBack();
+    void show(console::Screen const& screen);
+    bool fits() const;
+    int top() const;
+    int left() const;
+    void waitForBytes(console::Screen const& shown);
+    void readBytes();
+    void answerSignal(int number, console::Screen const& shown);
+    void leavePicture();
+
+    TerminalDevice device_;
+    TerminalCodes codes_;
+    FramePainter painter_ {codes_};
+    SignalPipe signals_;
+    KeyDecoder decoder_;
+    TerminalSize size_;
+    bool active_ = false;
+    bool hungUp_ = false;
+    // The terminal holds something other than the picture and is cleared first.
+    bool stale_ = true;
+    bool sizeMessageShown_ = false;
+    std::chrono::steady_clock::time_point lastByte_ {};
+};
+
+}

@@ -1,0 +1,22 @@
+#include "frontends/window/argb_frame.h"
+
+#include <array>
+
+#include "frontends/headless/picture_files.h"
+
+namespace frontends::window {
+
+void paintFrame(console::Screen const& screen, ArgbFrame frame)
+{
+    std::array<std::uint32_t, 16> colours {};
+    for (int attribute = 0; attribute < 16; ++attribute) {
+        headless::Rgb const rgb = headless::displayRgb(screen.paletteEntry(attribute));
+        colours[attribute] = 0xff000000u | std::uint32_t {rgb.red} << 16 | std::uint32_t {rgb.green} << 8 | rgb.blue;
+    }
+    std::size_t index = 0;
+    for (int y = 0; y < console::Screen::height; ++y)
+        for (int x = 0; x < console::Screen::width; ++x)
+            frame[index++] = colours[screen.pixel({x, y}) & 15];
+}
+
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "agenda/cp437.h"
+#include "support/temp_dir.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+struct Printout {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+// Runs the built program through the shell in dir; prefix goes before it
+// (faketime and its date).
+Printout runProgram(TempDir const& dir, std::string const& prefix, std::string const& options)
+{
+    TempDir streams;
+    std::string const command = prefix + " '" DAYWISE_BINARY "' -C '" + dir.path().string() + "' " + options + " >'"
+        + (streams / "out").string() + "' 2>'" + (streams / "errors").string() + "'";
+    int const status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, streams.read("out"), streams.read("errors")};
+}
+
+std::vector<std::string> namesIn(TempDir const& dir)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator {dir.path()})
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// One appointment of each kind, stored at the start of 2026; 10 March 2027 is a Wednesday.
+std::string const everyKind = "@01-05-20263\r\nChoir practice\r\n\r\n"
+                              "@01-05-20267\r\nStand-up at nine, then mail; then the reports for the week\r\n\r\n"
+                              "@01-05-20268\r\nLie-in\r\nBreakfast at M\x81ller's\r\n\r\n"
+                              "@01-05-20269\r\nBuy milk\r\n\r\n"
+                              "@01-05-2026:\r\nWinter sale ends\r\n\r\n"
+                              "@02-29-2026:\r\nLeap day party\r\n\r\n"
+                              "@01-05-2026;\r\nKind of no day\r\n\r\n";
+std::string const today = "faketime '2027-03-10 12:00:00'";
+
+TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", everyKind);
+    auto const before = std::filesystem::last_write_time(dir / "DATEDATA.DAT");
+    struct Case {
+        std::string options;
+        std::string expected;
+    };
+    Case const cases[] {
+        // Today, a Wednesday: the to-do shows.
+        {"--agenda", "Wednesday, March 10, 2027\nChoir practice\n\n"
+                     "Stand-up at nine, then mail; then the reports for the week\n\nBuy milk\n\n"},
+        // Another weekday: no to-do.
+        {"--agenda --date 03-11-2027", "Thursday, March 11, 2027\n"
+                                       "Stand-up at nine, then mail; then the reports for the week\n\n"},
+        // A weekend day that is a single day as well.
+        {"--agenda --date 01-05-2025 --days 2", "Sunday, January 5, 2025\nLie-in\nBreakfast at M\x81ller's\n\n"
+                                                "Winter sale ends\n\nMonday, January 6, 2025\n"
+                                                "Stand-up at nine, then mail; then the reports for the week\n\n"},
+    };
+    for (Case const& c : cases) {
+        Printout const printout = runProgram(dir, today, c.options);
+        EXPECT_EQ(printout.status, 0) << c.options;
+        EXPECT_EQ(printout.out, c.expected) << c.options;
+        EXPECT_EQ(printout.errors, "") << c.options;
+    }
+    Printout const week = runProgram(dir, today, "--agenda --days 7");
+    EXPECT_EQ(week.status, 0);
+    EXPECT_NE(week.out.find("\n\nTuesday, March 16, 2027\nStand-up"), std::string::npos) << week.out;
+    EXPECT_EQ(week.out.find("Buy milk"), week.out.rfind("Buy milk"));
+    EXPECT_EQ(runProgram(dir, today, "--ics").status, 0);
+    EXPECT_EQ(namesIn(dir), std::vector<std::string> {"DATEDATA.DAT"});
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), everyKind);
+    EXPECT_EQ(std::filesystem::last_write_time(dir / "DATEDATA.DAT"), before);
+}
+
+TEST(AgendaProgram, WithoutAnAppointmentFileSaysSoInOneLineAndCreatesNone)
+{
+    TempDir dir;
+    for (std::string const options : {"--agenda", "--ics"}) {
+        Printout const printout = runProgram(dir, "", options);
+        EXPECT_EQ(printout.status, 1) << options;
+        EXPECT_EQ(printout.out, "") << options;
+        EXPECT_EQ(printout.errors,
+            "daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": File not found\n")
+            << options;
+    }
+    EXPECT_TRUE(namesIn(dir).empty());
+    Printout const badDate = runProgram(dir, "", "--agenda --date 02-29-2027");
+    EXPECT_EQ(badDate.status, 2);
+    EXPECT_EQ(badDate.errors, "daywise: 02-29-2027 is no date of the calendar\n");
+}
+
+std::vector<std::string> linesOf(std::string const& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Reads the export with Debian's iCalendar reader, expands each event's rule
+// over the days and prints them as the agenda does, the to-do items on today.
+char const* const agendaFromCalendar = R"(
+import sys, datetime, icalendar
+from dateutil.rrule import rrulestr
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+first = datetime.date.fromisoformat(sys.argv[2])
+days = int(sys.argv[3])
+today = datetime.date.fromisoformat(sys.argv[4])
+last = first + datetime.timedelta(days=days - 1)
+items = []
+for component in calendar.walk():
+    if component.name == 'VEVENT':
+        start = component.decoded('DTSTART')
+        rule = rrulestr(component['RRULE'].to_ical().decode(),
+                        dtstart=datetime.datetime.combine(start, datetime.time()))
+        dates = {moment.date() for moment in rule.between(
+            datetime.datetime.combine(first, datetime.time()),
+            datetime.datetime.combine(last, datetime.time()), inc=True)}
+    elif component.name == 'VTODO':
+        dates = {today}
+    else:
+        continue
+    items.append((dates, str(component['DESCRIPTION'])))
+out = []
+for offset in range(days):
+    day = first + datetime.timedelta(days=offset)
+    if out and out[-1] != '':
+        out.append('')
+    out.append(day.strftime('%A, %B ') + str(day.day) + day.strftime(', %Y'))
+    for dates, text in items:
+        if day in dates:
+            out.extend(text.split('\n'))
+            out.append('')
+sys.stdout.write('\n'.join(out) + '\n')
+)";
+
+TEST(CalendarExport, AnICalendarReaderFindsTheAgendasAppointmentsOnTheSameDates)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", everyKind);
+    Printout const exported = runProgram(dir, "", "--ics");
+    ASSERT_EQ(exported.status, 0);
+    EXPECT_EQ(exported.errors, "daywise: 1 appointment falls on no date (unknown kind) and is left out\n");
+
+    TempDir work;
+    work.write("export.ics", exported.out);
+    work.write("read.py", agendaFromCalendar);
+    // A year from the last day of February, so that it holds a 29 February.
+    std::string const command = "/usr/bin/python3 '" + (work / "read.py").string() + "' '"
+        + (work / "export.ics").string() + "' 2027-12-31 366 2028-03-10 >'" + (work / "agenda").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    Printout const agenda = runProgram(dir, "faketime '2028-03-10 08:00:00'", "--agenda --date 12-31-2027 --days 366");
+    ASSERT_EQ(agenda.status, 0);
+    EXPECT_NE(agenda.out.find("February 29, 2028\nStand-up at nine, then mail; then the reports for the week\n\nLeap day party\n"), std::string::npos);
+    std::vector<std::string> const fromCalendar = linesOf(work.read("agenda"));
+    std::vector<std::string> const printed = linesOf(agenda.out);
+    ASSERT_EQ(fromCalendar.size(), printed.size());
+    for (std::size_t i = 0; i < printed.size(); ++i)
+        ASSERT_EQ(fromCalendar[i], agenda::utf8FromCp437(printed[i])) << "line " << i + 1;
+}
+
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "support/temp_dir.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+std::string const fixedDay = "faketime '2026-12-22 12:00:00' ";
+
+std::string quoted(std::string const& text)
+{
+    std::string result = "'";
+    for (char c : text)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+std::string output(std::string const& command)
+{
+    std::string text;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, got);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+std::vector<std::string> linesOf(std::string const& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream {text};
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string withoutTrailingBlanks(std::string line)
+{
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+// daywise in a tmux pane of 80 x 43 on a tmux server of its own, started in a
+// directory of its own (on 22 December 2026 unless the clock is left real) by
+// a shell that notes the line settings before and after it and its exit
+// status, then stays.
+enum class Clock { Fixed, Real };
+
+class Pane {
+public:
+    explicit Pane(Clock clock = Clock::Fixed)
+        : server_ {"daywise-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial_++)}
+    {
+        std::string const prefix = clock == Clock::Fixed ? fixedDay : "";
+        std::string const script = "trap '' INT; stty -g >stty.before; " + prefix + quoted(DAYWISE_BINARY)
+            + "; echo $? >status; stty -g >stty.now; mv stty.now stty.after; exec sleep 600";
+        tmux("-f /dev/null new-session -d -x 80 -y 43 -s daywise -c " + quoted(dir.path().string())
+            + " env LANG=C.UTF-8 COLORTERM= sh -c " + quoted(script));
+    }
+    Pane(Pane const&) = delete;
+    Pane& operator=(Pane const&) = delete;
+    ~Pane() { tmux("kill-server"); }
+
+    std::string tmux(std::string const& arguments) const
+    {
+        return output("tmux -L " + server_ + " " + arguments + " 2>/dev/null");
+    }
+    void keys(std::string const& names) const { tmux("send-keys -t daywise " + names); }
+    void type(std::string const& text) const { tmux("send-keys -t daywise -l " + quoted(text)); }
+    void resize(int columns, int rows) const
+    {
+        tmux("resize-window -t daywise -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+    }
+    std::vector<std::string> rows() const { return linesOf(tmux("capture-pane -p -t daywise")); }
+    std::string row(int number) const
+    {
+        std::vector<std::string> const all = rows();
+        return number <= static_cast<int>(all.size()) ? all[number - 1] : "";
+    }
+    // Sends the signal to daywise, the child of the pane's shell (with a real clock).
+    void signalProgram(std::string const& name) const
+    {
+        std::string const shell = tmux("display -p -t daywise '#{pane_pid}'");
+        std::system(("kill -s " + name + " $(pgrep -P " + shell.substr(0, shell.size() - 1) + ")").c_str());
+    }
+    bool cursorShown() const { return tmux("display -p -t daywise '#{cursor_flag}'") == "1\n"; }
+
+    // Waits until a row holds the text; false when it does not come within
+    // some seconds (the pane is then printed).
+    bool waitFor(int rowNumber, std::string const& text) const
+    {
+        return waitUntil([&] { return row(rowNumber).find(text) != std::string::npos; });
+    }
+    bool waitUntil(std::function<bool()> const& done) const
+    {
+        for (int tries = 0; tries < 500; ++tries) {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds {20});
+        }
+        for (std::string const& line : rows())
+            std::fprintf(stderr, "|%s\n", line.c_str());
+        return false;
+    }
+    bool ended() const
+    {
+        return waitUntil([&] { return dir.exists("stty.after"); });
+    }
+
+    TempDir dir;
+
+private:
+    inline static int serial_ = 0;
+    std::string server_;
+};
+
+class TerminalProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v tmux >/dev/null && command -v faketime >/dev/null") != 0)
+            GTEST_SKIP() << "tmux or faketime is missing";
+    }
+};
+
+}
+
+TEST_F(TerminalProgram, ShowsTheMainScreenWithBoxesAndFollowsKeys)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    EXPECT_FALSE(pane.cursorShown());
+    std::vector<std::string> const rows = pane.rows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "┌" + [] { std::string line; for (int i = 0; i < 77; ++i) line += "─"; return line; }() + "┐");
+    EXPECT_TRUE(rows[1].starts_with("│UP\\DOWN MONTH-")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("└───")) << rows[2];
+    EXPECT_TRUE(pane.row(9).find("December 22 , 2026") != std::string::npos) << pane.row(9);
+
+    pane.type("N");
+    EXPECT_TRUE(pane.waitFor(9, "December 23 , 2026"));
+    pane.type("G");
+    ASSERT_TRUE(pane.waitFor(2, "Number of Month to goto(0 = ESC)?"));
+    pane.type("3");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(2, "Year?"));
+    pane.type("1994");
+    pane.keys("Enter");
+    EXPECT_TRUE(pane.waitFor(9, "March"));
+    EXPECT_TRUE(pane.row(9).find("1994") != std::string::npos) << pane.row(9);
+}
+
+TEST_F(TerminalProgram, ShowsTheSameTextAsAHeadlessRunOfTheSameKeys)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is"));
+    pane.type("NNU");
+    pane.keys("Right");  // an extended key, ignored by the main screen
+    pane.type("G6");
+    pane.keys("Enter");
+    pane.type("2027");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(9, "2027"));
+
+    TempDir headless;
+    std::string const dump = output("cd " + quoted(headless.path().string()) + " && printf 'NNU\\000MG6\\r2027\\r' | "
+        + fixedDay + quoted(DAYWISE_BINARY) + " --headless");
+    std::vector<std::string> const expected = linesOf(dump);
+    std::vector<std::string> shown = pane.rows();
+    ASSERT_EQ(expected.size(), 43u);
+    shown.resize(43);
+    for (int row = 0; row < 43; ++row) {
+        std::string text;
+        // Box lines are drawn pixels, blank cells in the text.
+        for (std::size_t at = 0; at < shown[row].size();) {
+            bool const box = static_cast<unsigned char>(shown[row][at]) == 0xe2;
+            text += box ? std::string(" ") : shown[row].substr(at, 1);
+            at += box ? 3 : 1;
+        }
+        EXPECT_EQ(withoutTrailingBlanks(text), withoutTrailingBlanks(expected[row])) << "row " << row + 1;
+    }
+}
+
+TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
+{
+    struct Case {
+        char const* name;
+        std::function<void(Pane&)> leave;
+        std::string status;
+        // A row of the pane after the end, or "" for a cleared pane.
+        std::string left;
+    };
+    Case const cases[] {
+        {"0 in the launcher", [](Pane& pane) {
+             pane.keys("Escape");
+             ASSERT_TRUE(pane.waitFor(6, "PROGRAM LAUNCHER"));
+             pane.type("0");
+         }, "0", ""},
+        {"Q in the launcher setup", [](Pane& pane) {
+             pane.keys("Escape");
+             ASSERT_TRUE(pane.waitFor(6, "PROGRAM LAUNCHER"));
+             pane.type("S");
+             ASSERT_TRUE(pane.waitUntil([&] {
+                 for (std::string const& line : pane.rows())
+                     if (line.find("Q = QUIT") != std::string::npos)
+                         return true;
+                 return false;
+             }));
+             pane.type("Q");
+         }, "0", "PROGRAM LAUNCHER"},
+        {"Ctrl-C", [](Pane& pane) { pane.keys("C-c"); }, "130", "Today is"},
+        {"SIGTERM", [](Pane& pane) { pane.signalProgram("TERM"); }, "143", "Today is"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        // faketime would stand between the shell and the status of a signalled daywise.
+        Pane pane {Clock::Real};
+        ASSERT_TRUE(pane.waitFor(5, "Today is"));
+        c.leave(pane);
+        ASSERT_TRUE(pane.ended());
+        EXPECT_EQ(pane.dir.read("status"), c.status + "\n");
+        EXPECT_EQ(pane.dir.read("stty.after"), pane.dir.read("stty.before"));
+        EXPECT_TRUE(pane.cursorShown());
+        std::string all;
+        for (std::string const& line : pane.rows())
+            all += line;
+        if (c.left.empty())
+            EXPECT_EQ(withoutTrailingBlanks(all), "");
+        else
+            EXPECT_NE(all.find(c.left), std::string::npos);
+    }
+}
+
+TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndKeysWaitForTheResize)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    pane.resize(80, 24);
+    ASSERT_TRUE(pane.waitFor(1, "daywise needs a terminal of 80 x 43; this one is 80 x 24"));
+    pane.type("N");
+    pane.resize(80, 43);
+    EXPECT_TRUE(pane.waitFor(9, "December 23 , 2026"));
+    EXPECT_TRUE(pane.row(2).starts_with("│UP\\DOWN")) << pane.row(2);
+
+    // The shown-date line for December starts with a blank in column 50. A
+    // larger terminal shows the picture in its middle: 10 columns and 3 rows in.
+    EXPECT_EQ(pane.row(9).find("December 23 , 2026"), 50u) << pane.row(9);
+    pane.resize(100, 50);
+    EXPECT_TRUE(pane.waitFor(4, "          ┌───"));
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(12).find("December 23 , 2026") == 60; })) << pane.row(12);
+}
