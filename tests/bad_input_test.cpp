@@ -1,0 +1,252 @@
+// The built program against damaged, missing and unusable files, a full disk,
+// a huge file and a hang-up: each gets a clear message or is shrugged off, and
+// no file loses a byte.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+constexpr char const* defaultColors = "7\r\n5\r\n4\r\n1\r\n10\r\n";
+constexpr char const* someColors = "8\r\n7\r\n2\r\n3\r\n12\r\n";
+constexpr char const* oneAppointment = "@12-05-1994:2\r\nDentist\r\n\r\n";
+// A user without rights of its own: the permission cases mean nothing to root.
+constexpr uid_t nobody = 65534;
+
+struct Limits {
+    // Largest file the program may write, in bytes; 0 for no limit.
+    rlim_t fileSize = 0;
+};
+
+struct Finished {
+    int status = -1;      // exit status, or -1 after a signal
+    int signal = 0;       // the signal that ended it
+    std::string screen;   // the text rows it printed
+    long peakKilobytes = 0;
+};
+
+// The program runs headless in the directory as an ordinary user, whose files
+// and directory it owns.
+void handOver(fs::path const& directory)
+{
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(directory.c_str(), nobody, nobody), 0);
+    for (auto const& entry : fs::recursive_directory_iterator {directory})
+        ASSERT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0);
+}
+
+pid_t start(TempDir const& dir, int input, int output, Limits limits)
+{
+    pid_t const child = ::fork();
+    if (child != 0)
+        return child;
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(output, STDOUT_FILENO);
+    if (limits.fileSize) {
+        // A write past the limit fails as on a full disk instead of killing.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit const size {limits.fileSize, limits.fileSize};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    }
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        ::_exit(99);
+    ::execl(DAYWISE_BINARY, DAYWISE_BINARY, "--headless", "-C", dir.path().c_str(), nullptr);
+    ::_exit(98);
+}
+
+// Everything the program prints, until it closes its output.
+std::string drain(int output)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(output, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(output);
+    return text;
+}
+
+Finished waitFor(pid_t child, int output)
+{
+    std::string screen = drain(output);
+    int status = 0;
+    rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    Finished finished;
+    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    finished.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    finished.peakKilobytes = usage.ru_maxrss;
+    finished.screen = std::move(screen);
+    return finished;
+}
+
+// Runs the program with the keys; the run ends when they are used up.
+Finished run(TempDir const& dir, std::string const& keys, Limits limits = {})
+{
+    dir.write(".keys", keys);
+    handOver(dir.path());
+    int const input = ::open((dir / ".keys").c_str(), O_RDONLY);
+    int output[2];
+    EXPECT_EQ(::pipe(output), 0);
+    pid_t const child = start(dir, input, output[1], limits);
+    ::close(input);
+    ::close(output[1]);
+    return waitFor(child, output[0]);
+}
+
+// The names in the directory other than the test's own, sorted.
+std::vector<std::string> namesIn(TempDir const& dir)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : fs::directory_iterator {dir.path()}) {
+        std::string const name = entry.path().filename().string();
+        if (name != ".keys")
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void makeDirectory(TempDir const& dir, std::string const& name)
+{
+    fs::create_directory(dir / name);
+}
+
+void setMode(TempDir const& dir, std::string const& name, fs::perms mode)
+{
+    fs::permissions(name.empty() ? dir.path() : dir / name, mode);
+}
+
+}
+
+TEST(BadInput, UnusableFilesEndWithAClearMessageAndLeaveEveryFileAsItWas)
+{
+    using fs::perms;
+    struct Case {
+        char const* what;
+        std::function<void(TempDir const&)> spoil;
+        std::string keys;
+        char const* message;
+    };
+    Case const cases[] {
+        {"DATEDATA.DAT unreadable", [](TempDir const& d) { setMode(d, "DATEDATA.DAT", perms::owner_write); }, "",
+            "Permission denied"},
+        {"COLORS.DAT unreadable", [](TempDir const& d) { setMode(d, "COLORS.DAT", perms::none); }, "",
+            "Permission denied"},
+        {"LAUNCH.DAT unreadable", [](TempDir const& d) { setMode(d, "LAUNCH.DAT", perms::none); }, "\x1b",
+            "Permission denied"},
+        {"read-only directory", [](TempDir const& d) { setMode(d, "", perms::owner_read | perms::owner_exec); }, "",
+            "Permission denied"},
+        {"DATEDATA.DAT is a directory",
+            [](TempDir const& d) {
+                fs::remove(d / "DATEDATA.DAT");
+                makeDirectory(d, "DATEDATA.DAT");
+            },
+            "", "Path/File access error"},
+        {"COLORS.DAT is a directory",
+            [](TempDir const& d) {
+                fs::remove(d / "COLORS.DAT");
+                makeDirectory(d, "COLORS.DAT");
+            },
+            "", "Path/File access error"},
+    };
+    for (Case const& c : cases) {
+        TempDir dir;
+        dir.write("DATEDATA.DAT", oneAppointment);
+        dir.write("COLORS.DAT", someColors);
+        dir.write("LAUNCH.DAT", "0\r\n");
+        c.spoil(dir);
+        std::vector<std::string> const before = namesIn(dir);
+        Finished const finished = run(dir, c.keys);
+        EXPECT_EQ(finished.status, 1) << c.what;
+        EXPECT_NE(finished.screen.find(c.message), std::string::npos) << c.what << "\n" << finished.screen;
+        EXPECT_NE(finished.screen.find("Hit any key to return to system"), std::string::npos) << c.what;
+        setMode(dir, "", perms::owner_all);
+        EXPECT_EQ(namesIn(dir), before) << c.what;
+        for (auto const& [name, content] : {std::pair {"DATEDATA.DAT", oneAppointment}, {"COLORS.DAT", someColors}})
+            if (fs::is_regular_file(dir / name)) {
+                setMode(dir, name, perms::owner_read | perms::owner_write);
+                EXPECT_EQ(dir.read(name), content) << c.what << ": " << name;
+            }
+    }
+}
+
+TEST(BadInput, AFullDiskAtStartKeepsTheOldColoursAndLeavesNoPartFile)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", oneAppointment);
+    dir.write("COLORS.DAT", "8\n7\n2\n3\n12\n");   // rewritten at every start, in CR LF form
+    Finished const finished = run(dir, "N", {.fileSize = 8});
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_NE(finished.screen.find("Disk full"), std::string::npos) << finished.screen;
+    EXPECT_EQ(dir.read("COLORS.DAT"), "8\n7\n2\n3\n12\n");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), oneAppointment);
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT"}));
+}
+
+TEST(BadInput, AGigabyteAppointmentFileIsReadWithFlatMemory)
+{
+    TempDir dir;
+    // Sparse: a thousand million zero bytes and no line end, one giant line.
+    {
+        std::ofstream file {dir / "DATEDATA.DAT", std::ios::binary};
+        file << oneAppointment;
+    }
+    fs::resize_file(dir / "DATEDATA.DAT", std::uintmax_t {1} << 30);
+    dir.write("COLORS.DAT", defaultColors);
+    // Every day step reads the whole file again.
+    Finished const finished = run(dir, "NP");
+    EXPECT_EQ(finished.status, 0) << finished.screen;
+    EXPECT_LT(finished.peakKilobytes, 200 * 1024) << "peak resident memory in KiB";
+    EXPECT_EQ(fs::file_size(dir / "DATEDATA.DAT"), std::uintmax_t {1} << 30);
+}
+
+TEST(BadInput, AHangUpWhileWaitingForAKeyEndsTheProgramAndLosesNothing)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", oneAppointment);
+    dir.write("COLORS.DAT", someColors);
+    handOver(dir.path());
+    int keys[2];
+    int output[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    ASSERT_EQ(::pipe(output), 0);
+    pid_t const child = start(dir, keys[0], output[1], {});
+    ::close(keys[0]);
+    ::close(output[1]);
+    // Waits until the program blocks reading its first key (system call 0,
+    // read, on descriptor 0), so the hang-up meets it at rest.
+    std::string const syscallFile = "/proc/" + std::to_string(child) + "/syscall";
+    for (int tries = 0; tries < 1000; ++tries) {
+        std::ifstream file {syscallFile};
+        std::string number, descriptor;
+        if (file >> number >> descriptor && number == "0" && descriptor == "0x0")
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds {10});
+    }
+    ASSERT_EQ(::write(keys[1], "N", 1), 1);
+    ::kill(child, SIGHUP);
+    Finished const finished = waitFor(child, output[0]);
+    ::close(keys[1]);
+    EXPECT_TRUE(finished.signal == SIGHUP || finished.status == 0) << finished.status << " " << finished.signal;
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), oneAppointment);
+    EXPECT_EQ(dir.read("COLORS.DAT"), someColors);
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT"}));
+}
