@@ -31,7 +31,8 @@ std::optional<console::Key> listDayAppointments(console::Console& console, Panel
     console::Screen& screen = console.screen;
     auto lines = console.files.readLines(appointmentFileName);
     bool listing = false;
-    while (auto line = lines->nextLine()) {
+    // Between appointments that are not listed only header lines matter.
+    while (auto line = listing ? lines->nextLine() : lines->nextLineStartingWith('@')) {
         if (isHeaderLine(*line)) {
             listing = fallsOn(*line, date.shown, date.shownWeekday, date.today);
             continue;

@@ -16,6 +16,16 @@ public:
     // possible only in a file edited or damaged elsewhere, gives its first
     // 16 KiB. The view stays valid until the next call.
     virtual std::optional<std::string_view> nextLine() = 0;
+
+    // The next line whose first byte is `first`, passing over the lines
+    // between, as nextLine would give it.
+    virtual std::optional<std::string_view> nextLineStartingWith(char first)
+    {
+        while (auto line = nextLine())
+            if (!line->empty() && line->front() == first)
+                return line;
+        return std::nullopt;
+    }
 };
 
 // The three data files of the current directory. Every operation is one whole

@@ -49,6 +49,51 @@ std::optional<std::string_view> LineReader::nextLine()
     }
 }
 
+std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
+{
+    if (restPending_)
+        takeRest([](std::string_view) { });
+    // start_ stands at the start of a line, except after the middle of a line
+    // too long for the buffer was passed over.
+    bool atLineStart = true;
+    for (;;) {
+        char const* const begin = buffer_.data() + start_;
+        char const* const end = buffer_.data() + end_;
+        if (!atLineStart) {
+            auto const* newline = static_cast<char const*>(std::memchr(begin, '\n', unread()));
+            if (newline) {
+                start_ += static_cast<std::size_t>(newline + 1 - begin);
+                atLineStart = true;
+                continue;
+            }
+        } else if (begin < end && *begin == first) {
+            return nextLine();
+        } else {
+            for (char const* found = begin; (found = static_cast<char const*>(
+                                                 std::memchr(found, first, static_cast<std::size_t>(end - found))));
+                 ++found) {
+                if (found[-1] == '\n') {
+                    start_ += static_cast<std::size_t>(found - begin);
+                    return nextLine();
+                }
+            }
+            // Nothing here: keep only the last line's start, which may be
+            // followed by `first` after the next read.
+            auto const* lastNewline = static_cast<char const*>(::memrchr(begin, '\n', unread()));
+            if (lastNewline) {
+                start_ += static_cast<std::size_t>(lastNewline + 1 - begin);
+            } else if (unread() > 0) {
+                start_ = end_;
+                atLineStart = false;
+            }
+        }
+        if (!atLineStart)
+            start_ = end_;
+        if (!refill())
+            return std::nullopt;
+    }
+}
+
 void LineReader::takeRest(std::function<void(std::string_view piece)> const& take)
 {
     if (!restPending_)
@@ -80,6 +125,7 @@ bool LineReader::refill()
     if (ended_)
         return false;
     std::memmove(buffer_.data(), buffer_.data() + start_, unread());
+    bufferOffset_ += start_;
     end_ -= start_;
     start_ = 0;
     for (;;) {

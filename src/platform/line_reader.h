@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,15 @@ public:
 
     explicit LineReader(FileDescriptor file);
     std::optional<std::string_view> nextLine() override;
+    // Jumps from one `first` at a line start to the next without splitting the
+    // lines between, which is what makes a scan for header lines fast.
+    std::optional<std::string_view> nextLineStartingWith(char first) override;
+
+    // The position in the file of a line this reader has just given.
+    std::uint64_t offsetOf(std::string_view line) const
+    {
+        return bufferOffset_ + static_cast<std::uint64_t>(line.data() - buffer_.data());
+    }
 
     // After nextLine gave the head of a longer line: hands the rest of that
     // line, without its line end, to take in pieces. Does nothing for a line
@@ -36,6 +46,8 @@ private:
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    // The position in the file of buffer_[0].
+    std::uint64_t bufferOffset_ = 0;
     // The last line given was cut; its rest stands at start_.
     bool restPending_ = false;
 };

@@ -4,8 +4,12 @@
 
 #include <fcntl.h>
 
+#include <string>
+
 #include "platform/posix_files.h"
 #include "support/temp_dir.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -76,4 +80,59 @@ TEST(PosixFiles, RewriteKeepsALongLineByteForByte)
     platform::PosixFiles files {dir.path()};
     files.rewriteKeeping("DATEDATA.DAT", [](std::string_view line) { return line.substr(0, 5) != "@drop" && line != "gone"; });
     EXPECT_EQ(dir.read("DATEDATA.DAT"), "@12-22-2026:9\r\n" + longLine + "\r\n");
+}
+
+TEST(PosixFiles, RewriteKeepsEveryOtherByteAsItStood)
+{
+    testing_support::TempDir dir;
+    dir.write("DATEDATA.DAT", "edited\n@12-22-20263\nbare LF\n@drop\r\ngone\r\n@12-22-20264\n\xff\0kept\r\nno line end"s);
+    platform::PosixFiles files {dir.path()};
+    files.rewriteKeeping("DATEDATA.DAT", [](std::string_view line) { return line != "@drop" && line != "gone"; });
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "edited\n@12-22-20263\nbare LF\n@12-22-20264\n\xff\0kept\r\nno line end"s);
+    files.rewriteKeeping("DATEDATA.DAT", [](std::string_view line) { return line != "no line end"; });
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "edited\n@12-22-20263\nbare LF\n@12-22-20264\n\xff\0kept\r\n"s);
+}
+
+namespace {
+
+// The header scan and, for comparison, every line filtered one by one.
+std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(std::string const& content)
+{
+    testing_support::TempDir dir;
+    dir.write("FILE", content);
+    std::pair<std::vector<std::string>, std::vector<std::string>> both;
+    LineReader scanning {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    while (auto line = scanning.nextLineStartingWith('@'))
+        both.first.emplace_back(*line);
+    LineReader filtering {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    while (auto line = filtering.nextLine())
+        if (!line->empty() && line->front() == '@')
+            both.second.emplace_back(*line);
+    return both;
+}
+
+}
+
+TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
+{
+    std::string bulk;
+    for (int i = 0; bulk.size() < 300'000; ++i)
+        bulk += i % 7 == 0 ? "@12-05-1994" + std::to_string(i % 10) + "\r\n" : "text @ not a header " + std::to_string(i) + "\n";
+    struct Case {
+        char const* what;
+        std::string content;
+    };
+    Case const cases[] {
+        {"empty", ""},
+        {"first line", "@a\r\nb\r\n@c"},
+        {"no headers", "x@\r\n y\r\n"},
+        {"after a bare CR", "x\r@y\r\n@z\r\n"},
+        {"many, across reads", bulk},
+        {"after a line longer than the buffer", std::string(200'000, 'x') + "@\n@head\r\n" + std::string(70'000, '@')},
+        {"a header longer than the longest line", "@" + std::string(3 * longest, 'h') + "\r\n@next\r\n"},
+    };
+    for (Case const& c : cases) {
+        auto const [scanned, filtered] = headersBothWays(c.content);
+        EXPECT_EQ(scanned, filtered) << c.what;
+    }
 }

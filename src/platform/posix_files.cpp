@@ -1,6 +1,9 @@
 #include "platform/posix_files.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,6 +60,32 @@ FileDescriptor openLocked(std::string const& path, int flags)
         if (::stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
             return file;
     }
+}
+
+// A run of lines to leave out: from the first byte of its first line to the
+// first byte after the line end of its last.
+struct ByteRange {
+    std::uint64_t begin;
+    std::uint64_t end;
+};
+
+std::vector<ByteRange> droppedRanges(LineReader lines, std::function<bool(std::string_view line)> const& keep)
+{
+    std::vector<ByteRange> dropped;
+    std::optional<std::uint64_t> runStart;
+    while (auto line = lines.nextLine()) {
+        std::uint64_t const at = lines.offsetOf(*line);
+        bool const kept = keep(*line);
+        if (!kept && !runStart)
+            runStart = at;
+        if (kept && runStart) {
+            dropped.push_back({*runStart, at});
+            runStart.reset();
+        }
+    }
+    if (runStart)
+        dropped.push_back({*runStart, UINT64_MAX});
+    return dropped;
 }
 
 bool endsWithLineEnd(int descriptor, off_t size)
@@ -137,17 +166,23 @@ void PosixFiles::appendLines(std::string const& name, std::string_view lines)
 void PosixFiles::rewriteKeeping(std::string const& name, std::function<bool(std::string_view line)> const& keep)
 {
     std::string const path = pathOf(name);
-    LineReader lines {openLocked(path, O_RDONLY)};
+    FileDescriptor locked = openLocked(path, O_RDONLY);
+    FileDescriptor reading {::dup(locked.get())};
+    if (!reading.valid())
+        failWithErrno();
+    // First the lines are sorted into kept and dropped; then the kept bytes are
+    // copied in large blocks, exactly as they stand in the file.
+    std::vector<ByteRange> const dropped = droppedRanges(LineReader {std::move(reading)}, keep);
+    struct stat file {};
+    if (::fstat(locked.get(), &file) < 0)
+        failWithErrno();
     ReplacementFile replacement {path};
-    while (auto line = lines.nextLine()) {
-        if (!keep(*line))
-            continue;
-        // A line too long for the reader is copied in pieces, so it is kept
-        // byte for byte however long it is.
-        replacement.write(*line);
-        lines.takeRest([&](std::string_view piece) { replacement.write(piece); });
-        replacement.write("\r\n");
+    std::uint64_t from = 0;
+    for (ByteRange const range : dropped) {
+        replacement.copyFrom(locked.get(), from, range.begin);
+        from = range.end;
     }
+    replacement.copyFrom(locked.get(), from, static_cast<std::uint64_t>(file.st_size));
     replacement.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/replacement_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -65,14 +66,6 @@ void ReplacementFile::write(std::string_view bytes)
         flushBuffer();
 }
 
-void ReplacementFile::writeLine(std::string_view line)
-{
-    buffer_ += line;
-    buffer_ += "\r\n";
-    if (buffer_.size() >= bufferLimit)
-        flushBuffer();
-}
-
 void ReplacementFile::flushBuffer()
 {
     std::string_view rest {buffer_};
@@ -85,6 +78,45 @@ void ReplacementFile::flushBuffer()
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
     buffer_.clear();
+}
+
+void ReplacementFile::copyFrom(int source, std::uint64_t from, std::uint64_t to)
+{
+    flushBuffer();
+    auto offset = static_cast<off_t>(from);
+    while (static_cast<std::uint64_t>(offset) < to) {
+        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), 1 << 30));
+        ssize_t const copied = ::copy_file_range(source, &offset, file_.get(), nullptr, wanted, 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+            copyByReading(source, offset, to);
+            return;
+        }
+        if (copied < 0)
+            failWithErrno();
+        if (copied == 0)
+            return;
+    }
+}
+
+// For file systems that cannot copy between files themselves.
+void ReplacementFile::copyByReading(int source, off_t offset, std::uint64_t to)
+{
+    std::string block(bufferLimit, '\0');
+    while (static_cast<std::uint64_t>(offset) < to) {
+        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), block.size()));
+        ssize_t const got = ::pread(source, block.data(), wanted, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithErrno();
+        if (got == 0)
+            return;
+        offset += got;
+        write(std::string_view {block.data(), static_cast<std::size_t>(got)});
+    }
+    flushBuffer();
 }
 
 void ReplacementFile::commit()

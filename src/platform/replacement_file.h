@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 #include "platform/file_descriptor.h"
 
@@ -17,12 +20,13 @@ public:
     ~ReplacementFile();
 
     void write(std::string_view bytes);
-    // The line and CR LF.
-    void writeLine(std::string_view line);
+    // Copies bytes from..to of another open file (to may lie past its end).
+    void copyFrom(int source, std::uint64_t from, std::uint64_t to);
     void commit();
 
 private:
     void flushBuffer();
+    void copyByReading(int source, off_t offset, std::uint64_t to);
 
     std::string target_;
     std::string temporary_;
