@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "frontends/window/argb_frame.h"
+#include "frontends/loading/window_loader.h"
 #include "frontends/window/window_frontend.h"
 #include "support/program_run.h"
 
@@ -91,7 +92,7 @@ Costs costsOf(pid_t child)
 
 void idleTenSeconds(benchmark::State& state)
 {
-    if (!frontends::window::displayNamed()) {
+    if (!frontends::loading::displayNamed()) {
         state.SkipWithError("needs a display: run under xvfb-run");
         return;
     }

@@ -11,7 +11,7 @@
 #include "console/fatal_error.h"
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/terminal/terminal_frontend.h"
-#include "frontends/window/window_frontend.h"
+#include "frontends/loading/window_loader.h"
 #include "platform/posix_files.h"
 #include "platform/posix_programs.h"
 #include "platform/system_clock.h"
@@ -27,12 +27,11 @@ std::unique_ptr<frontends::Frontend> chooseFrontend(daywise::CommandLine const& 
     if (line.mode == daywise::Mode::Interactive && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
         return std::make_unique<frontends::terminal::TerminalFrontend>(STDIN_FILENO, STDOUT_FILENO);
     if (line.mode == daywise::Mode::Window
-        || (line.mode == daywise::Mode::Interactive && frontends::window::displayNamed())) {
-        try {
-            return std::make_unique<frontends::window::WindowFrontend>(line.scale);
-        } catch (frontends::window::WindowUnavailable const& failure) {
-            std::fprintf(stderr, "daywise: %s\n", failure.message.c_str());
-        }
+        || (line.mode == daywise::Mode::Interactive && frontends::loading::displayNamed())) {
+        frontends::loading::OpenedWindow opened = frontends::loading::openWindow(line.scale);
+        if (opened.frontend)
+            return std::move(opened.frontend);
+        std::fprintf(stderr, "daywise: %s\n", opened.failure.c_str());
     }
     return nullptr;
 }

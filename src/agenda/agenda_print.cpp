@@ -68,7 +68,8 @@ void printDay(console::Files& files, Day day, Day today, AgendaLines& lines)
     appointments::Date const todayDate = appointmentDate(today);
     int const weekday = weekdayNumber(day);
     bool listing = false;
-    while (auto line = source->nextLine()) {
+    // Between appointments that are not printed only header lines matter.
+    while (auto line = listing ? source->nextLine() : source->nextLineStartingWith('@')) {
         if (appointments::isHeaderLine(*line))
             listing = appointments::fallsOn(*line, date, weekday, todayDate);
         else if (listing)

@@ -47,15 +47,6 @@ bool showsOnADisplay()
 
 }
 
-bool displayNamed()
-{
-    auto named = [](char const* variable) {
-        char const* value = std::getenv(variable);
-        return value && *value;
-    };
-    return named("DISPLAY") || named("WAYLAND_DISPLAY");
-}
-
 WindowFrontend::WindowFrontend(int scale) : frame_(Screen::width * Screen::height)
 {
     // A calendar left open on the desk must not keep the screen saver away.

@@ -20,9 +20,6 @@ struct WindowUnavailable {
     std::string message;
 };
 
-// True when the environment names an X11 or Wayland display to open a window on.
-bool displayNamed();
-
 // A desktop window showing the picture pixel for pixel through the live
 // palette, at the 4:3 shape and with nearest-neighbour scaling, letterboxed
 // when resized; Alt+Enter toggles full screen. waitKey redraws only after the
