@@ -39,13 +39,9 @@ std::optional<ColorSlots> readSlots(std::string_view content)
 
 }
 
-ColorSlots colorSlotsFrom(std::string content)
+ColorSlots colorSlotsFrom(std::string const& content)
 {
-    if (!content.empty() && content.back() != '\n')
-        content += "\r\n";
-    content += console::recordForm({newColorsMarker});
-    console::RecordReader first {content};
-    if (first.readNumber() == newColorsMarker)
+    if (console::firstNumberBeforeMarker(content, newColorsMarker) == newColorsMarker)
         return defaultColorSlots;
     return readSlots(content).value_or(defaultColorSlots);
 }

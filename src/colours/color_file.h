@@ -19,7 +19,7 @@ void saveColorSlots(console::Files& files, ColorSlots const& slots);
 std::string colorFileContent(ColorSlots const& slots);
 
 // The slots a COLORS.DAT content gives.
-ColorSlots colorSlotsFrom(std::string content);
+ColorSlots colorSlotsFrom(std::string const& content);
 
 // The background and the colour of attribute 1 come from slots 1 and 4.
 void applyPalette(console::Screen& screen, ColorSlots const& slots);

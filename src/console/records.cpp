@@ -26,6 +26,15 @@ std::string recordForm(std::vector<RecordItem> const& items)
     return line;
 }
 
+std::optional<float> firstNumberBeforeMarker(std::string_view content, float marker)
+{
+    std::string withMarker {content};
+    if (!withMarker.empty() && withMarker.back() != '\n')
+        withMarker += "\r\n";
+    withMarker += recordForm({marker});
+    return RecordReader {withMarker}.readNumber();
+}
+
 std::optional<float> RecordReader::readNumber()
 {
     skipBlanksAndLineEnds();

@@ -46,18 +46,12 @@ std::string storable(std::string text)
 
 }
 
-LaunchList launchListFrom(std::string content)
+LaunchList launchListFrom(std::string const& content)
 {
-    if (!content.empty() && content.back() != '\n')
-        content += "\r\n";
-    std::size_t const ownLength = content.size();
-    content += console::recordForm({newListMarker});
-    console::RecordReader first {content};
-    std::optional<float> const count = first.readNumber();
+    std::optional<float> const count = console::firstNumberBeforeMarker(content, newListMarker);
     if (!count || *count == newListMarker)
         return {};
-    // The entries come from the file's own lines, never from the marker.
-    console::RecordReader reader {std::string_view {content}.substr(0, ownLength)};
+    console::RecordReader reader {content};
     reader.readNumber();
     LaunchList list;
     for (std::size_t n = entriesAnnounced(*count); n > 0; --n) {

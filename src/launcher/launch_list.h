@@ -33,7 +33,7 @@ using LaunchList = std::vector<LaunchEntry>;
 // is no number, and an empty file all give the empty list. A count above nine
 // or above the entries the file holds gives the entries present, at most nine;
 // a last entry with fewer than four texts is no entry.
-LaunchList launchListFrom(std::string content);
+LaunchList launchListFrom(std::string const& content);
 
 // The count on a line of its own, then one line of four quoted texts per entry.
 std::string launchFileContent(LaunchList const& list);
