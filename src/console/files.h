@@ -51,9 +51,9 @@ public:
     virtual void appendLines(std::string const& name, std::string_view lines) = 0;
 
     // Rewrites the file atomically with the lines for which keep answers true,
-    // each written back byte for byte with CR LF; streams, so memory does not
-    // grow with the file or its lines. keep sees the lines in file order, as
-    // readLines gives them.
+    // each written back byte for byte with the line end it had; streams, so
+    // memory does not grow with the file or its lines. keep sees the lines in
+    // file order, as readLines gives them.
     virtual void rewriteKeeping(std::string const& name,
         std::function<bool(std::string_view line)> const& keep)
         = 0;

@@ -19,7 +19,7 @@ LineReader::LineReader(FileDescriptor file) : file_ {std::move(file)}, buffer_(b
 std::optional<std::string_view> LineReader::nextLine()
 {
     if (restPending_)
-        takeRest([](std::string_view) { });
+        skipRest();
     // Enough bytes to tell whether the line fits: the longest line and CR LF.
     constexpr std::size_t wanted = longestLine + 2;
     for (;;) {
@@ -52,7 +52,7 @@ std::optional<std::string_view> LineReader::nextLine()
 std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
 {
     if (restPending_)
-        takeRest([](std::string_view) { });
+        skipRest();
     // start_ stands at the start of a line, except after the middle of a line
     // too long for the buffer was passed over.
     bool atLineStart = true;
@@ -94,29 +94,19 @@ std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
     }
 }
 
-void LineReader::takeRest(std::function<void(std::string_view piece)> const& take)
+void LineReader::skipRest()
 {
-    if (!restPending_)
-        return;
     restPending_ = false;
     for (;;) {
         char const* begin = buffer_.data() + start_;
         auto const* newline = static_cast<char const*>(std::memchr(begin, '\n', unread()));
         if (newline) {
-            std::size_t const length = static_cast<std::size_t>(newline - begin);
-            take({begin, length > 0 && begin[length - 1] == '\r' ? length - 1 : length});
-            start_ += length + 1;
+            start_ += static_cast<std::size_t>(newline - begin) + 1;
             return;
         }
-        // A CR at the end of the buffer may be the first half of the line end.
-        std::size_t const held = unread() > 0 && begin[unread() - 1] == '\r' ? 1 : 0;
-        take({begin, unread() - held});
-        start_ = end_ - held;
-        if (!refill()) {
-            take({buffer_.data() + start_, unread()});
-            start_ = end_;
+        start_ = end_;
+        if (!refill())
             return;
-        }
     }
 }
 

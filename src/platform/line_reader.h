@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +11,7 @@ namespace platform {
 // Lines of an open file through a fixed buffer: memory stays the same however
 // large the file is and however long its lines are. A line longer than
 // longestLine comes back as its first longestLine bytes; the rest of it is
-// passed over, or handed out by takeRest for a caller that copies the line.
+// passed over.
 class LineReader final : public console::LineSource {
 public:
     static constexpr std::size_t longestLine = 16 * 1024;
@@ -29,14 +28,10 @@ public:
         return bufferOffset_ + static_cast<std::uint64_t>(line.data() - buffer_.data());
     }
 
-    // After nextLine gave the head of a longer line: hands the rest of that
-    // line, without its line end, to take in pieces. Does nothing for a line
-    // that came back whole.
-    void takeRest(std::function<void(std::string_view piece)> const& take);
-
-    int descriptor() const { return file_.get(); }
-
 private:
+    // After nextLine gave the head of a longer line: passes over the rest of
+    // that line and its line end.
+    void skipRest();
     // Reads more after the unread bytes; false at the end of the file.
     bool refill();
     std::size_t unread() const { return end_ - start_; }
