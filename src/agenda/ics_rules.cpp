@@ -13,13 +13,6 @@ using namespace std::chrono;
 constexpr std::array<char const*, 7> weekdayCode {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
 constexpr Day calendarStart {year {1901}, January, day {1}};
 
-// The header's month and day as the day panel reads them: each character
-// counts as its code less 48, whatever it is.
-int twoDigitValue(std::string_view header, std::size_t position)
-{
-    return 10 * (header[position - 1] - 48) + (header[position] - 48);
-}
-
 Day storingDate(std::string_view header)
 {
     return dateFromText(header.substr(1, 10)).value_or(calendarStart);
@@ -62,8 +55,8 @@ Placement weeklyPlacement(std::string_view header, int kind)
 
 std::optional<Placement> singleDayPlacement(std::string_view header)
 {
-    int const monthNumber = twoDigitValue(header, 2);
-    int const dayNumber = twoDigitValue(header, 5);
+    int const monthNumber = appointments::headerNumber(header, 2);
+    int const dayNumber = appointments::headerNumber(header, 5);
     if (monthNumber < 1 || monthNumber > 12 || dayNumber < 1 || dayNumber > 31)
         return std::nullopt;
     month const m {static_cast<unsigned>(monthNumber)};
