@@ -1,32 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
-#include <sys/wait.h>
 
 #include "agenda/cp437.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
+using testing_support::linesOf;
 using testing_support::TempDir;
 
 namespace {
 
-struct Printout {
-    int status;
-    std::string out;
-    std::string errors;
-};
-
-// Runs the built program through the shell in dir; prefix goes before it
-// (faketime and its date).
-Printout runProgram(TempDir const& dir, std::string const& prefix, std::string const& options)
+// Runs the built program in dir with the options, split at blanks; on a
+// date ("YYYY-MM-DD") under faketime, or with the real clock when it is empty.
+testing_support::Finished runProgram(TempDir const& dir, std::string const& date, std::string const& options)
 {
-    TempDir streams;
-    std::string const command = prefix + " '" DAYWISE_BINARY "' -C '" + dir.path().string() + "' " + options + " >'"
-        + (streams / "out").string() + "' 2>'" + (streams / "errors").string() + "'";
-    int const status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, streams.read("out"), streams.read("errors")};
+    std::vector<std::string> arguments {"-C", dir.path().string()};
+    std::istringstream words {options};
+    for (std::string word; words >> word;)
+        arguments.push_back(word);
+    if (date.empty()) {
+        arguments.insert(arguments.begin(), DAYWISE_BINARY);
+        return testing_support::runProgram(arguments, dir.path());
+    }
+    return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path());
 }
 
 std::vector<std::string> namesIn(TempDir const& dir)
@@ -45,7 +45,7 @@ std::string const everyKind = "@01-05-20263\r\nChoir practice\r\n\r\n"
                               "@01-05-2026:\r\nWinter sale ends\r\n\r\n"
                               "@02-29-2026:\r\nLeap day party\r\n\r\n"
                               "@01-05-2026;\r\nKind of no day\r\n\r\n";
-std::string const today = "faketime '2027-03-10 12:00:00'";
+std::string const today = "2027-03-10";
 
 TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
 {
@@ -69,15 +69,15 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
                                                 "Stand-up at nine, then mail; then the reports for the week\n\n"},
     };
     for (Case const& c : cases) {
-        Printout const printout = runProgram(dir, today, c.options);
+        testing_support::Finished const printout = runProgram(dir, today, c.options);
         EXPECT_EQ(printout.status, 0) << c.options;
-        EXPECT_EQ(printout.out, c.expected) << c.options;
+        EXPECT_EQ(printout.output, c.expected) << c.options;
         EXPECT_EQ(printout.errors, "") << c.options;
     }
-    Printout const week = runProgram(dir, today, "--agenda --days 7");
+    testing_support::Finished const week = runProgram(dir, today, "--agenda --days 7");
     EXPECT_EQ(week.status, 0);
-    EXPECT_NE(week.out.find("\n\nTuesday, March 16, 2027\nStand-up"), std::string::npos) << week.out;
-    EXPECT_EQ(week.out.find("Buy milk"), week.out.rfind("Buy milk"));
+    EXPECT_NE(week.output.find("\n\nTuesday, March 16, 2027\nStand-up"), std::string::npos) << week.output;
+    EXPECT_EQ(week.output.find("Buy milk"), week.output.rfind("Buy milk"));
     EXPECT_EQ(runProgram(dir, today, "--ics").status, 0);
     EXPECT_EQ(namesIn(dir), std::vector<std::string> {"DATEDATA.DAT"});
     EXPECT_EQ(dir.read("DATEDATA.DAT"), everyKind);
@@ -88,25 +88,17 @@ TEST(AgendaProgram, WithoutAnAppointmentFileSaysSoInOneLineAndCreatesNone)
 {
     TempDir dir;
     for (std::string const options : {"--agenda", "--ics"}) {
-        Printout const printout = runProgram(dir, "", options);
+        testing_support::Finished const printout = runProgram(dir, "", options);
         EXPECT_EQ(printout.status, 1) << options;
-        EXPECT_EQ(printout.out, "") << options;
+        EXPECT_EQ(printout.output, "") << options;
         EXPECT_EQ(printout.errors,
             "daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": File not found\n")
             << options;
     }
     EXPECT_TRUE(namesIn(dir).empty());
-    Printout const badDate = runProgram(dir, "", "--agenda --date 02-29-2027");
+    testing_support::Finished const badDate = runProgram(dir, "", "--agenda --date 02-29-2027");
     EXPECT_EQ(badDate.status, 2);
     EXPECT_EQ(badDate.errors, "daywise: 02-29-2027 is no date of the calendar\n");
-}
-
-std::vector<std::string> linesOf(std::string const& text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
 }
 
 // Reads the export with Debian's iCalendar reader, expands each event's rule
@@ -150,23 +142,23 @@ TEST(CalendarExport, AnICalendarReaderFindsTheAgendasAppointmentsOnTheSameDates)
 {
     TempDir dir;
     dir.write("DATEDATA.DAT", everyKind);
-    Printout const exported = runProgram(dir, "", "--ics");
+    testing_support::Finished const exported = runProgram(dir, "", "--ics");
     ASSERT_EQ(exported.status, 0);
     EXPECT_EQ(exported.errors, "daywise: 1 appointment falls on no date (unknown kind) and is left out\n");
 
     TempDir work;
-    work.write("export.ics", exported.out);
+    work.write("export.ics", exported.output);
     work.write("read.py", agendaFromCalendar);
     // A year from the last day of February, so that it holds a 29 February.
-    std::string const command = "/usr/bin/python3 '" + (work / "read.py").string() + "' '"
-        + (work / "export.ics").string() + "' 2027-12-31 366 2028-03-10 >'" + (work / "agenda").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    testing_support::Finished const read = testing_support::runProgram({"/usr/bin/python3", (work / "read.py").string(),
+        (work / "export.ics").string(), "2027-12-31", "366", "2028-03-10"}, work.path());
+    ASSERT_EQ(read.status, 0) << read.errors;
 
-    Printout const agenda = runProgram(dir, "faketime '2028-03-10 08:00:00'", "--agenda --date 12-31-2027 --days 366");
+    testing_support::Finished const agenda = runProgram(dir, "2028-03-10", "--agenda --date 12-31-2027 --days 366");
     ASSERT_EQ(agenda.status, 0);
-    EXPECT_NE(agenda.out.find("February 29, 2028\nStand-up at nine, then mail; then the reports for the week\n\nLeap day party\n"), std::string::npos);
-    std::vector<std::string> const fromCalendar = linesOf(work.read("agenda"));
-    std::vector<std::string> const printed = linesOf(agenda.out);
+    EXPECT_NE(agenda.output.find("February 29, 2028\nStand-up at nine, then mail; then the reports for the week\n\nLeap day party\n"), std::string::npos);
+    std::vector<std::string> const fromCalendar = linesOf(read.output);
+    std::vector<std::string> const printed = linesOf(agenda.output);
     ASSERT_EQ(fromCalendar.size(), printed.size());
     for (std::size_t i = 0; i < printed.size(); ++i)
         ASSERT_EQ(fromCalendar[i], agenda::utf8FromCp437(printed[i])) << "line " << i + 1;

@@ -1,9 +1,10 @@
-#include <string>
-using namespace std::string_literals;
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/program_run.h"
 
+using namespace std::string_literals;
 using testing_support::ProgramRun;
 
 namespace {

@@ -1,28 +1,16 @@
-#include <string>
-using namespace std::string_literals;
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
+using namespace std::string_literals;
 using testing_support::daywiseOn;
+using testing_support::linesOf;
 using testing_support::runProgram;
 using testing_support::TempDir;
-
-namespace {
-
-std::vector<std::string> lines(std::string const& text)
-{
-    std::vector<std::string> result;
-    std::istringstream stream {text};
-    for (std::string line; std::getline(stream, line);)
-        result.push_back(line);
-    return result;
-}
-
-}
 
 TEST(Headless, DumpGivesTextAttributesPaletteAndCursor)
 {
@@ -30,7 +18,7 @@ TEST(Headless, DumpGivesTextAttributesPaletteAndCursor)
     dir.write("DATEDATA.DAT", "@12-05-19942\r\nDentist\r\n\r\n");
     auto const run = runProgram(daywiseOn("2026-12-22", {"--headless", "--dump", "screen.txt"}), dir.path(), "n\0Hp"s);
     ASSERT_EQ(run.status, 0) << run.errors;
-    auto const dump = lines(dir.read("screen.txt"));
+    auto const dump = linesOf(dir.read("screen.txt"));
     ASSERT_EQ(dump.size(), 89u);
     EXPECT_EQ(dump[1].substr(1, 77), "UP\\DOWN MONTH-  NEXT\\BACK ONE DAY-  GOTO-  SETUP-  HELP-  REGISTER-  ESC=QUIT");
     EXPECT_EQ(dump[4].substr(46, 24), "Today is December 22 , 2");
@@ -65,7 +53,7 @@ TEST(Headless, WithoutPictureFilesTheTextRowsGoToStandardOutput)
     TempDir dir;
     auto const run = runProgram(daywiseOn("1995-01-15", {"--headless"}), dir.path(), "G12\n94\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    auto const rows = lines(run.output);
+    auto const rows = linesOf(run.output);
     ASSERT_EQ(rows.size(), 43u);
     EXPECT_EQ(rows[8].substr(49, 20), " December 15 , 1994 ");
     EXPECT_EQ(rows[4].substr(46, 24), "Today is January 15 , 19");

@@ -12,13 +12,23 @@
 
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
+using testing_support::linesOf;
 using testing_support::TempDir;
 
 namespace {
 
-std::string const fixedDay = "faketime '2026-12-22 12:00:00' ";
+// The shell words that start the program's clock on 22 December 2026.
+std::string fixedDay()
+{
+    std::string words = "env";
+    for (std::string const& entry : testing_support::fakeClockOn("2026-12-22"))
+        words += " '" + entry + "'";
+    return words + " ";
+}
 
 std::string quoted(std::string const& text)
 {
@@ -40,15 +50,6 @@ std::string output(std::string const& command)
     return text;
 }
 
-std::vector<std::string> linesOf(std::string const& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream {text};
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::string withoutTrailingBlanks(std::string line)
 {
     line.erase(line.find_last_not_of(' ') + 1);
@@ -66,7 +67,7 @@ public:
     explicit Pane(Clock clock = Clock::Fixed)
         : server_ {"daywise-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial_++)}
     {
-        std::string const prefix = clock == Clock::Fixed ? fixedDay : "";
+        std::string const prefix = clock == Clock::Fixed ? fixedDay() : "";
         std::string const script = "trap '' INT; stty -g >stty.before; " + prefix + quoted(DAYWISE_BINARY)
             + "; echo $? >status; stty -g >stty.now; mv stty.now stty.after; exec sleep 600";
         tmux("-f /dev/null new-session -d -x 80 -y 43 -s daywise -c " + quoted(dir.path().string())
@@ -133,8 +134,8 @@ class TerminalProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v tmux >/dev/null && command -v faketime >/dev/null") != 0)
-            GTEST_SKIP() << "tmux or faketime is missing";
+        if (std::system("command -v tmux >/dev/null") != 0 || !testing_support::fakeClockAvailable())
+            GTEST_SKIP() << "tmux or libfaketime is missing";
     }
 };
 
@@ -179,7 +180,7 @@ TEST_F(TerminalProgram, ShowsTheSameTextAsAHeadlessRunOfTheSameKeys)
 
     TempDir headless;
     std::string const dump = output("cd " + quoted(headless.path().string()) + " && printf 'NNU\\000MG6\\r2027\\r' | "
-        + fixedDay + quoted(DAYWISE_BINARY) + " --headless");
+        + fixedDay() + quoted(DAYWISE_BINARY) + " --headless");
     std::vector<std::string> const expected = linesOf(dump);
     std::vector<std::string> shown = pane.rows();
     ASSERT_EQ(expected.size(), 43u);

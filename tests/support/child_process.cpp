@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -73,9 +74,35 @@ Finished runProgram(std::vector<std::string> const& command, std::filesystem::pa
     return {code, output, errors};
 }
 
+namespace {
+
+std::filesystem::path fakeClockLibrary()
+{
+    for (char const* path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+             "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
+        if (std::filesystem::exists(path))
+            return path;
+    return {};
+}
+
+}
+
+std::vector<std::string> fakeClockOn(std::string const& date)
+{
+    return {"LD_PRELOAD=" + fakeClockLibrary().string(), "FAKETIME=@" + date + " 12:00:00"};
+}
+
+bool fakeClockAvailable()
+{
+    return !fakeClockLibrary().empty();
+}
+
 std::vector<std::string> daywiseOn(std::string const& date, std::vector<std::string> const& arguments)
 {
-    std::vector<std::string> command {"faketime", date + " 12:00:00", DAYWISE_BINARY};
+    std::vector<std::string> command {"env"};
+    for (std::string const& entry : fakeClockOn(date))
+        command.push_back(entry);
+    command.push_back(DAYWISE_BINARY);
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }

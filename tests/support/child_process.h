@@ -17,8 +17,16 @@ struct Finished {
 Finished runProgram(std::vector<std::string> const& command, std::filesystem::path const& directory,
     std::string const& input = {}, std::vector<std::string> const& environment = {});
 
-// The built daywise under faketime, so that the clock reads the date
-// ("YYYY-MM-DD").
+// The environment entries that start the clock of a program at noon of the
+// date ("YYYY-MM-DD"), through libfaketime. The library is preloaded directly:
+// the faketime wrapper keeps a named semaphore per process id, which a killed
+// run leaves behind for a later process of the same id to trip over.
+std::vector<std::string> fakeClockOn(std::string const& date);
+
+// True when libfaketime is installed.
+bool fakeClockAvailable();
+
+// The built daywise, its clock reading the date ("YYYY-MM-DD").
 std::vector<std::string> daywiseOn(std::string const& date, std::vector<std::string> const& arguments);
 
 }
