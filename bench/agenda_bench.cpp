@@ -1,5 +1,6 @@
-// The agenda and the iCalendar export over a file of 100,000 appointments,
-// against grep -c of the same file: each run is a whole program started with
+// The agenda and the iCalendar export over files of 100,000 appointments (the
+// day-step benchmark's, where none falls on the day, and a busy mix), against
+// grep -c of the same file: each run is a whole program started with
 // its output thrown away, so start-up counts as well as the pass over the file.
 #include <benchmark/benchmark.h>
 
@@ -47,13 +48,33 @@ std::string appointmentFile()
 
 // The data directory of every run, made once.
 struct DataDirectory {
-    DataDirectory() { directory.write("DATEDATA.DAT", appointmentFile()); }
+    explicit DataDirectory(std::string const& content) { directory.write("DATEDATA.DAT", content); }
     testing_support::TempDir directory;
 };
 
 testing_support::TempDir const& dataDirectory()
 {
-    static DataDirectory const data;
+    static DataDirectory const data {appointmentFile()};
+    return data.directory;
+}
+
+// The file of the day-step benchmark: three lines to an appointment, single
+// days on the 15th, so that none falls on 22 December and only the headers
+// need a look.
+std::string quietFile()
+{
+    std::string file;
+    for (int number = 0; number < appointmentCount; ++number) {
+        int const month = 1 + number % 11;
+        file += "@" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-15-1994:\r\n";
+        file += "Appointment number " + std::to_string(number) + "\r\nsecond line of it\r\n\r\n";
+    }
+    return file;
+}
+
+testing_support::TempDir const& quietDirectory()
+{
+    static DataDirectory const data {quietFile()};
     return data.directory;
 }
 
@@ -110,8 +131,20 @@ void grepCount(benchmark::State& state)
     runEach(state, {"grep", "-c", "^@", (dataDirectory() / "DATEDATA.DAT").string()});
 }
 
+void agendaQuietDay(benchmark::State& state)
+{
+    runEach(state, {DAYWISE_BINARY, "-C", quietDirectory().path().string(), "--agenda", "--date", "12-22-2026"});
 }
 
+void grepCountQuiet(benchmark::State& state)
+{
+    runEach(state, {"grep", "-c", "^@", (quietDirectory() / "DATEDATA.DAT").string()});
+}
+
+}
+
+BENCHMARK(agendaQuietDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(grepCountQuiet)->Unit(benchmark::kMillisecond);
 BENCHMARK(agendaOneDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(grepCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(programStart)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/failure_message.h"
 
 namespace platform {
@@ -11,6 +15,29 @@ namespace {
 
 // Room for the longest line, its CR LF and a full read after it.
 constexpr std::size_t bufferSize = 4 * LineReader::longestLine;
+
+// The first byte `first` in (begin, end) that stands right after a LF: the
+// start of a line. Sixteen pairs of bytes are compared at a time, so a scan for
+// header lines costs about as much as reading the bytes.
+char const* lineStartWith(char const* begin, char const* end, char first)
+{
+    char const* at = begin;
+#if defined(__SSE2__)
+    __m128i const lineEnds = _mm_set1_epi8('\n');
+    __m128i const firsts = _mm_set1_epi8(first);
+    for (; end - at > 16; at += 16) {
+        __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
+        __m128i const next = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at + 1));
+        int const pairs = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, lineEnds), _mm_cmpeq_epi8(next, firsts)));
+        if (pairs != 0)
+            return at + __builtin_ctz(static_cast<unsigned>(pairs)) + 1;
+    }
+#endif
+    for (; end - at > 1; ++at)
+        if (at[0] == '\n' && at[1] == first)
+            return at + 1;
+    return nullptr;
+}
 
 }
 
@@ -67,16 +94,10 @@ std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
                 continue;
             }
         } else if (begin < end && *begin == first) {
-            return nextLine();
+            return lineAt(begin);
         } else {
-            for (char const* found = begin; (found = static_cast<char const*>(
-                                                 std::memchr(found, first, static_cast<std::size_t>(end - found))));
-                 ++found) {
-                if (found[-1] == '\n') {
-                    start_ += static_cast<std::size_t>(found - begin);
-                    return nextLine();
-                }
-            }
+            if (char const* found = lineStartWith(begin, end, first))
+                return lineAt(found);
             // Nothing here: keep only the last line's start, which may be
             // followed by `first` after the next read.
             auto const* lastNewline = static_cast<char const*>(::memrchr(begin, '\n', unread()));
@@ -92,6 +113,22 @@ std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
         if (!refill())
             return std::nullopt;
     }
+}
+
+// The line that starts at `at` in the buffer; a short one whose line end is
+// at hand is cut out directly, anything else goes the long way.
+std::optional<std::string_view> LineReader::lineAt(char const* at)
+{
+    start_ = static_cast<std::size_t>(at - buffer_.data());
+    std::size_t const searched = std::min(unread(), longestLine);
+    auto const* newline = static_cast<char const*>(std::memchr(at, '\n', searched));
+    if (!newline)
+        return nextLine();
+    std::size_t length = static_cast<std::size_t>(newline - at);
+    start_ += length + 1;
+    if (length > 0 && at[length - 1] == '\r')
+        --length;
+    return std::string_view {at, length};
 }
 
 void LineReader::skipRest()

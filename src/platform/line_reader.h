@@ -29,6 +29,7 @@ public:
     }
 
 private:
+    std::optional<std::string_view> lineAt(char const* at);
     // After nextLine gave the head of a longer line: passes over the rest of
     // that line and its line end.
     void skipRest();

@@ -2,14 +2,55 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <dlfcn.h>
+
+#include "frontends/window/module/window_module.h"
 
 namespace frontends::loading {
 
 namespace {
 
-using OpenWindow = Frontend* (*)(int scale, std::string* failure);
+using OpenWindow = decltype(&daywiseOpenWindow);
+using WaitKey = decltype(&daywiseWindowWaitKey);
+using CloseWindow = decltype(&daywiseCloseWindow);
+
+// The window in the module, seen as a front end of the program.
+class LoadedWindow final : public Frontend {
+public:
+    LoadedWindow(DaywiseWindow* window, WaitKey waitKey, CloseWindow close)
+        : window_ {window}, waitKey_ {waitKey}, close_ {close}
+    {
+    }
+    LoadedWindow(LoadedWindow const&) = delete;
+    LoadedWindow& operator=(LoadedWindow const&) = delete;
+    ~LoadedWindow() override
+    {
+        if (window_)
+            close_(window_, nullptr);
+    }
+
+    console::Key waitKey(console::Screen const& shown) override
+    {
+        char key[2];
+        int const length = window_ ? waitKey_(window_, &shown, key) : 0;
+        if (length == 0)
+            throw console::InputEnded {};
+        return console::Key(key, static_cast<std::size_t>(length));
+    }
+
+    void finish(console::Screen const& last) override
+    {
+        if (window_)
+            close_(std::exchange(window_, nullptr), &last);
+    }
+
+private:
+    DaywiseWindow* window_;
+    WaitKey waitKey_;
+    CloseWindow close_;
+};
 
 constexpr char const* moduleName = "daywise-window.so";
 
@@ -50,11 +91,17 @@ OpenedWindow openWindow(int scale)
     if (!module)
         return opened;
     auto const open = reinterpret_cast<OpenWindow>(::dlsym(module, "daywiseOpenWindow"));
-    if (!open) {
-        opened.failure = ::dlerror();
+    auto const waitKey = reinterpret_cast<WaitKey>(::dlsym(module, "daywiseWindowWaitKey"));
+    auto const close = reinterpret_cast<CloseWindow>(::dlsym(module, "daywiseCloseWindow"));
+    if (!open || !waitKey || !close) {
+        opened.failure = std::string {"the window module "} + moduleName + " is not of this daywise";
         return opened;
     }
-    opened.frontend.reset(open(scale, &opened.failure));
+    char failure[256] = "";
+    if (DaywiseWindow* window = open(scale, failure, sizeof failure))
+        opened.frontend = std::make_unique<LoadedWindow>(window, waitKey, close);
+    else
+        opened.failure = failure;
     return opened;
 }
 
