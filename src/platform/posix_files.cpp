@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -72,19 +71,16 @@ struct ByteRange {
 std::vector<ByteRange> droppedRanges(LineReader lines, std::function<bool(std::string_view line)> const& keep)
 {
     std::vector<ByteRange> dropped;
-    std::optional<std::uint64_t> runStart;
+    bool dropping = false;
     while (auto line = lines.nextLine()) {
         std::uint64_t const at = lines.offsetOf(*line);
         bool const kept = keep(*line);
-        if (!kept && !runStart)
-            runStart = at;
-        if (kept && runStart) {
-            dropped.push_back({*runStart, at});
-            runStart.reset();
-        }
+        if (!kept && !dropping)
+            dropped.push_back({at, UINT64_MAX});
+        if (kept && dropping)
+            dropped.back().end = at;
+        dropping = !kept;
     }
-    if (runStart)
-        dropped.push_back({*runStart, UINT64_MAX});
     return dropped;
 }
 
