@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "quiet_appointments.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -31,7 +32,7 @@ char kindOf(int number)
     return "7789"[pick - 16];
 }
 
-std::string appointmentFile()
+std::string busyAppointments()
 {
     std::string file;
     for (int number = 0; number < appointmentCount; ++number) {
@@ -54,27 +55,13 @@ struct DataDirectory {
 
 testing_support::TempDir const& dataDirectory()
 {
-    static DataDirectory const data {appointmentFile()};
+    static DataDirectory const data {busyAppointments()};
     return data.directory;
-}
-
-// The file of the day-step benchmark: three lines to an appointment, single
-// days on the 15th, so that none falls on 22 December and only the headers
-// need a look.
-std::string quietFile()
-{
-    std::string file;
-    for (int number = 0; number < appointmentCount; ++number) {
-        int const month = 1 + number % 11;
-        file += "@" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-15-1994:\r\n";
-        file += "Appointment number " + std::to_string(number) + "\r\nsecond line of it\r\n\r\n";
-    }
-    return file;
 }
 
 testing_support::TempDir const& quietDirectory()
 {
-    static DataDirectory const data {quietFile()};
+    static DataDirectory const data {quietAppointments(appointmentCount)};
     return data.directory;
 }
 

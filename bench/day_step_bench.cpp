@@ -16,23 +16,12 @@
 #include "session/dispatch.h"
 #include "session/main_screen.h"
 #include "session/start.h"
+#include "quiet_appointments.h"
 #include "support/program_run.h"
 
 namespace {
 
 constexpr int sizes[] = {100, 10'000, 100'000};
-
-// Appointments of three lines each, none of which falls on 22 December.
-std::string appointmentFile(int count)
-{
-    std::string file;
-    for (int i = 0; i < count; ++i) {
-        int const month = 1 + i % 11;
-        file += "@" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-15-1994:\r\n";
-        file += "Appointment number " + std::to_string(i) + "\r\nsecond line of it\r\n\r\n";
-    }
-    return file;
-}
 
 testing_support::TempDir& directoryFor(int count)
 {
@@ -40,7 +29,7 @@ testing_support::TempDir& directoryFor(int count)
     auto& directory = directories[count];
     if (!directory) {
         directory = std::make_unique<testing_support::TempDir>();
-        directory->write("DATEDATA.DAT", appointmentFile(count));
+        directory->write("DATEDATA.DAT", quietAppointments(count));
     }
     return *directory;
 }

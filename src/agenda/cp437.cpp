@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "console/utf8.h"
+
 namespace agenda {
 
 namespace {
@@ -45,26 +47,11 @@ char32_t codePoint(unsigned char byte)
     return byte;
 }
 
-// Every code point of the table lies below 0x10000: one to three bytes.
-void appendUtf8(std::string& text, char32_t point)
-{
-    if (point < 0x80) {
-        text += static_cast<char>(point);
-    } else if (point < 0x800) {
-        text += static_cast<char>(0xC0 | (point >> 6));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (point >> 12));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
-
 }
 
 void appendUtf8OfCp437(std::string& text, unsigned char byte)
 {
-    appendUtf8(text, codePoint(byte));
+    console::appendUtf8(text, codePoint(byte));
 }
 
 std::string utf8FromCp437(std::string_view bytes)

@@ -1,5 +1,7 @@
 #include "frontends/terminal/frame_painter.h"
 
+#include "console/utf8.h"
+
 namespace frontends::terminal {
 
 namespace {
@@ -18,20 +20,6 @@ char asciiBoxCharacter(char32_t character)
     case U'─': return '-';
     case U'│': return '|';
     default: return '+';
-    }
-}
-
-void appendUtf8(std::string& bytes, char32_t character)
-{
-    if (character < 0x80) {
-        bytes += static_cast<char>(character);
-    } else if (character < 0x800) {
-        bytes += static_cast<char>(0xc0 | (character >> 6));
-        bytes += static_cast<char>(0x80 | (character & 0x3f));
-    } else {
-        bytes += static_cast<char>(0xe0 | (character >> 12));
-        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
-        bytes += static_cast<char>(0x80 | (character & 0x3f));
     }
 }
 
@@ -139,7 +127,7 @@ void FramePainter::appendCharacter(std::string& bytes, char32_t character) const
     if (character < 0x80)
         bytes += static_cast<char>(character);
     else if (codes_.utf8)
-        appendUtf8(bytes, character);
+        console::appendUtf8(bytes, character);
     else
         bytes += asciiBoxCharacter(character);
 }
