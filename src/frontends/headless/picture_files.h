@@ -16,12 +16,6 @@ std::string dumpText(console::Screen const& screen);
 // A binary PGM of the attributes: "P5\n640 350\n15\n" and a byte a pixel.
 std::string pixelMap(console::Screen const& screen);
 
-// Red, green and blue 0 ... 255 of an EGA display colour (bits r g b R G B).
-struct Rgb {
-    unsigned char red, green, blue;
-};
-Rgb displayRgb(int displayColor);
-
 // Writes the picture in its display colours as a PNG file; false on failure.
 bool writePng(console::Screen const& screen, std::string const& path);
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "console/screen.h"
-#include "frontends/headless/picture_files.h"
+#include "frontends/headless/display_rgb.h"
 
 namespace frontends::terminal {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "frontends/headless/picture_files.h"
+#include "frontends/headless/display_rgb.h"
 
 namespace frontends::terminal {
 

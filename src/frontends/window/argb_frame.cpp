@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontends/headless/picture_files.h"
+#include "frontends/headless/display_rgb.h"
 
 namespace frontends::window {
 
