@@ -1,6 +1,7 @@
 #include "agenda/agenda_print.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "appointments/appointment_file.h"
@@ -64,15 +65,16 @@ void printDay(console::Files& files, Day day, Day today, AgendaLines& lines)
 {
     auto source = files.readLines(appointments::appointmentFileName);
     lines.heading(day);
-    appointments::Date const date = appointmentDate(day);
-    appointments::Date const todayDate = appointmentDate(today);
-    int const weekday = weekdayNumber(day);
+    appointments::ListingDay const listed {appointmentDate(day), weekdayNumber(day), appointmentDate(today)};
+    std::function<bool(std::string_view)> const fallsOnDay = [&listed](std::string_view header) {
+        return listed.fallsOn(header);
+    };
     bool listing = false;
     // Between appointments that are not printed only header lines matter.
-    while (auto line = listing ? source->nextLine() : source->nextLineStartingWith('@')) {
+    while (auto line = listing ? source->nextLine() : source->nextLineStartingWith('@', fallsOnDay)) {
         if (appointments::isHeaderLine(*line))
-            listing = appointments::fallsOn(*line, date, weekday, todayDate);
-        else if (listing)
+            listing = fallsOnDay(*line);
+        else
             lines.line(*line);
     }
 }

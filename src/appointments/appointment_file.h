@@ -50,29 +50,44 @@ inline int headerNumber(std::string_view header, std::size_t position)
     return 10 * (header[position - 1] - 48) + (header[position] - 48);
 }
 
-// True when the appointment of this header falls on the date, whose weekday
-// (0 = Sunday) the caller gives. To-do items fall on today only; single days
-// on their month and day in every year; an unknown kind on no date. Inline,
-// like kindCode: the listings ask it of every header.
+// The date a listing shows, with what depends on the date alone worked out
+// once: a listing asks fallsOn of every header of the file.
+class ListingDay {
+public:
+    // weekday: the date's, 0 = Sunday.
+    ListingDay(Date date, int weekday, Date today) : date_ {date}
+    {
+        for (int code = 0; code < 7; ++code)
+            fallsByCode_[code] = code == weekday;
+        fallsByCode_[everyWeekday] = weekday > 0 && weekday < 6;
+        fallsByCode_[everyWeekendDay] = weekday == 0 || weekday == 6;
+        fallsByCode_[eachDayUntilDone] = date == today;
+    }
+
+    // True when the appointment of this header falls on the date. To-do items
+    // fall on today only; single days on their month and day in every year;
+    // an unknown kind on no date.
+    bool fallsOn(std::string_view header) const
+    {
+        std::optional<int> const code = kindCode(header);
+        if (!code)
+            return false;
+        if (*code == singleDay)
+            return date_.month == headerNumber(header, 2) && date_.day == headerNumber(header, 5);
+        return *code >= 0 && *code < singleDay && fallsByCode_[*code];
+    }
+
+private:
+    Date date_;
+    // By kind code 0 ... 9.
+    bool fallsByCode_[singleDay] {};
+};
+
+// ListingDay's rule for one header, whose date's weekday (0 = Sunday) the
+// caller gives.
 inline bool fallsOn(std::string_view header, Date date, int weekday, Date today)
 {
-    std::optional<int> const code = kindCode(header);
-    if (!code)
-        return false;
-    if (*code == weekday)
-        return true;
-    switch (*code) {
-    case everyWeekday:
-        return weekday > 0 && weekday < 6;
-    case everyWeekendDay:
-        return weekday == 0 || weekday == 6;
-    case eachDayUntilDone:
-        return date == today;
-    case singleDay:
-        return date.month == headerNumber(header, 2) && date.day == headerNumber(header, 5);
-    default:
-        return false;
-    }
+    return ListingDay {date, weekday, today}.fallsOn(header);
 }
 
 }

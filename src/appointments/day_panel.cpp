@@ -1,5 +1,6 @@
 #include "appointments/day_panel.h"
 
+#include <functional>
 #include <string>
 
 namespace appointments {
@@ -30,15 +31,17 @@ std::optional<console::Key> listDayAppointments(console::Console& console, Panel
 {
     console::Screen& screen = console.screen;
     auto lines = console.files.readLines(appointmentFileName);
+    ListingDay const listed {date.shown, date.shownWeekday, date.today};
+    std::function<bool(std::string_view)> const fallsOnDay = [&listed](std::string_view header) {
+        return listed.fallsOn(header);
+    };
     bool listing = false;
     // Between appointments that are not listed only header lines matter.
-    while (auto line = listing ? lines->nextLine() : lines->nextLineStartingWith('@')) {
+    while (auto line = listing ? lines->nextLine() : lines->nextLineStartingWith('@', fallsOnDay)) {
         if (isHeaderLine(*line)) {
-            listing = fallsOn(*line, date.shown, date.shownWeekday, date.today);
+            listing = fallsOnDay(*line);
             continue;
         }
-        if (!listing)
-            continue;
         screen.locate({firstRow + panelLineCount, 43});
         screen.printText(line->substr(0, widestLine), LineEnd::No);
         ++panelLineCount;

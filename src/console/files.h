@@ -17,12 +17,15 @@ public:
     // 16 KiB. The view stays valid until the next call.
     virtual std::optional<std::string_view> nextLine() = 0;
 
-    // The next line whose first byte is `first`, passing over the lines
-    // between, as nextLine would give it.
-    virtual std::optional<std::string_view> nextLineStartingWith(char first)
+    // The next line whose first byte is `first` and that `wanted` accepts,
+    // as nextLine would give it, passing over the lines between. wanted sees
+    // each line starting with `first` in file order; a scan that passes over
+    // most of them stays inside the reader, which is what makes it fast.
+    virtual std::optional<std::string_view> nextLineStartingWith(
+        char first, std::function<bool(std::string_view line)> const& wanted)
     {
         while (auto line = nextLine())
-            if (!line->empty() && line->front() == first)
+            if (!line->empty() && line->front() == first && wanted(*line))
                 return line;
         return std::nullopt;
     }

@@ -39,6 +39,25 @@ char const* lineStartWith(char const* begin, char const* end, char first)
     return nullptr;
 }
 
+// The LF among the first sixteen of `size` bytes at `at`, found without a
+// call, as header lines are that short; nullptr when it is further on or
+// there are fewer bytes.
+char const* shortLineEnd(char const* at, std::size_t size)
+{
+#if defined(__SSE2__)
+    if (size >= 16) {
+        __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
+        auto const lineEnds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
+        if (lineEnds != 0)
+            return at + __builtin_ctz(lineEnds);
+    }
+#else
+    (void)at;
+    (void)size;
+#endif
+    return nullptr;
+}
+
 }
 
 LineReader::LineReader(FileDescriptor file) : file_ {std::move(file)}, buffer_(bufferSize) { }
@@ -76,14 +95,17 @@ std::optional<std::string_view> LineReader::nextLine()
     }
 }
 
-std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
+std::optional<std::string_view> LineReader::nextLineStartingWith(
+    char first, std::function<bool(std::string_view line)> const& wanted)
 {
-    if (restPending_)
-        skipRest();
     // start_ stands at the start of a line, except after the middle of a line
     // too long for the buffer was passed over.
     bool atLineStart = true;
     for (;;) {
+        if (restPending_) {
+            skipRest();
+            atLineStart = true;
+        }
         char const* const begin = buffer_.data() + start_;
         char const* const end = buffer_.data() + end_;
         if (!atLineStart) {
@@ -93,11 +115,22 @@ std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
                 atLineStart = true;
                 continue;
             }
-        } else if (begin < end && *begin == first) {
-            return lineAt(begin);
+        } else if (char const* found = begin < end && *begin == first ? begin : lineStartWith(begin, end, first)) {
+            // Most lines a scan finds are not wanted: a short one is cut out
+            // and tested here, and the scan goes on after it.
+            if (char const* newline = shortLineEnd(found, static_cast<std::size_t>(end - found))) {
+                start_ = static_cast<std::size_t>(newline + 1 - buffer_.data());
+                std::size_t const length = static_cast<std::size_t>(newline - found);
+                std::string_view const line {found, length > 0 && found[length - 1] == '\r' ? length - 1 : length};
+                if (wanted(line))
+                    return line;
+                continue;
+            }
+            std::optional<std::string_view> const line = lineAt(found);
+            if (!line || wanted(*line))
+                return line;
+            continue;
         } else {
-            if (char const* found = lineStartWith(begin, end, first))
-                return lineAt(found);
             // Nothing here: keep only the last line's start, which may be
             // followed by `first` after the next read.
             auto const* lastNewline = static_cast<char const*>(::memrchr(begin, '\n', unread()));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,8 @@ public:
     std::optional<std::string_view> nextLine() override;
     // Jumps from one `first` at a line start to the next without splitting the
     // lines between, which is what makes a scan for header lines fast.
-    std::optional<std::string_view> nextLineStartingWith(char first) override;
+    std::optional<std::string_view> nextLineStartingWith(
+        char first, std::function<bool(std::string_view line)> const& wanted) override;
 
     // The position in the file of a line this reader has just given.
     std::uint64_t offsetOf(std::string_view line) const

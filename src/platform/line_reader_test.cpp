@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/posix_files.h"
@@ -88,18 +89,21 @@ TEST(PosixFiles, RewriteKeepsEveryOtherByteAsItStood)
 
 namespace {
 
-// The header scan and, for comparison, every line filtered one by one.
+// The wanted headers by the header scan and, for comparison, by filtering
+// every line one by one. Headers ending in an odd byte are not wanted, so the
+// scan both stops at headers and passes over them.
 std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(std::string const& content)
 {
     testing_support::TempDir dir;
     dir.write("FILE", content);
+    std::function<bool(std::string_view)> const wanted = [](std::string_view header) { return header.back() % 2 == 0; };
     std::pair<std::vector<std::string>, std::vector<std::string>> both;
     LineReader scanning {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
-    while (auto line = scanning.nextLineStartingWith('@'))
+    while (auto line = scanning.nextLineStartingWith('@', wanted))
         both.first.emplace_back(*line);
     LineReader filtering {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
     while (auto line = filtering.nextLine())
-        if (!line->empty() && line->front() == '@')
+        if (!line->empty() && line->front() == '@' && wanted(*line))
             both.second.emplace_back(*line);
     return both;
 }
@@ -123,6 +127,8 @@ TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
         {"many, across reads", bulk},
         {"after a line longer than the buffer", std::string(200'000, 'x') + "@\n@head\r\n" + std::string(70'000, '@')},
         {"a header longer than the longest line", "@" + std::string(3 * longest, 'h') + "\r\n@next\r\n"},
+        {"an unwanted header longer than the longest line", "@" + std::string(3 * longest, 'i') + "\r\n@next\r\n"},
+        {"headers in a row", "@1\r\n@2\r\n@3\n@4\r\n"},
     };
     for (Case const& c : cases) {
         auto const [scanned, filtered] = headersBothWays(c.content);
