@@ -1,7 +1,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
 
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/terminal/terminal_frontend.h"
 #include "frontends/loading/window_loader.h"
+#include "platform/descriptor_output.h"
 #include "platform/posix_files.h"
 #include "platform/posix_programs.h"
 #include "platform/system_clock.h"
@@ -40,9 +40,10 @@ std::unique_ptr<frontends::Frontend> chooseFrontend(daywise::CommandLine const& 
 // no terminal control, and no file created or written.
 int runPrintout(daywise::CommandLine const& line)
 {
-    std::ios::sync_with_stdio(false);
     platform::PosixFiles files {"."};
-    agenda::Streams const streams {std::cout, std::cerr};
+    platform::DescriptorOutput out {STDOUT_FILENO};
+    platform::DescriptorOutput errors {STDERR_FILENO};
+    agenda::Streams const streams {out, errors};
     if (line.mode == daywise::Mode::Calendar)
         return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
     platform::SystemClock clock;

@@ -101,6 +101,19 @@ TEST(AgendaProgram, WithoutAnAppointmentFileSaysSoInOneLineAndCreatesNone)
     EXPECT_EQ(badDate.errors, "daywise: 02-29-2027 is no date of the calendar\n");
 }
 
+TEST(AgendaProgram, OutputThatCannotBeWrittenIsAFailure)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", everyKind);
+    for (std::string const options : {"--agenda --days 366", "--ics"}) {
+        testing_support::Finished const printout = testing_support::runProgram(
+            {"/bin/sh", "-c", "exec \"$0\" " + options + " >/dev/full", DAYWISE_BINARY}, dir.path());
+        EXPECT_EQ(printout.status, 1) << options;
+        EXPECT_EQ(printout.errors.substr(0, printout.errors.find('\n')), "daywise: cannot write to standard output")
+            << options;
+    }
+}
+
 // Reads the export with Debian's iCalendar reader, expands each event's rule
 // over the days and prints them as the agenda does, the to-do items on today.
 char const* const agendaFromCalendar = R"(

@@ -23,11 +23,11 @@ int runPrintout(Streams streams, Printout const& printout)
         std::error_code ignored;
         std::filesystem::path const where = std::filesystem::current_path(ignored) / appointments::appointmentFileName;
         streams.out.flush();
-        streams.errors << "daywise: cannot read " << where.string() << ": " << error.message << '\n';
+        streams.errors.write("daywise: cannot read " + where.string() + ": " + error.message + "\n");
         return 1;
     }
     if (!streams.out.flush()) {
-        streams.errors << "daywise: cannot write to standard output\n";
+        streams.errors.write("daywise: cannot write to standard output\n");
         return 1;
     }
     return 0;
@@ -51,12 +51,12 @@ int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::s
     std::string const todayText = clock.todayString();
     std::optional<Day> const today = dateFromText(todayText);
     if (!today) {
-        streams.errors << "daywise: the system clock gives no date (" << todayText << ")\n";
+        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
         return 1;
     }
     std::optional<Day> const first = dateText ? dateFromText(*dateText) : today;
     if (!first) {
-        streams.errors << "daywise: " << *dateText << " is no date of the calendar\n";
+        streams.errors.write("daywise: " + *dateText + " is no date of the calendar\n");
         return 2;
     }
     return runPrintout(streams, [&] { printAgenda(files, {*first, days, *today}, streams.out); });
@@ -67,8 +67,9 @@ int runCalendarExport(console::Files& files, std::chrono::system_clock::time_poi
     int leftOut = 0;
     int const status = runPrintout(streams, [&] { leftOut = exportCalendar(files, utcStamp(now), streams.out); });
     if (leftOut > 0)
-        streams.errors << "daywise: " << leftOut << (leftOut == 1 ? " appointment falls" : " appointments fall")
-                       << " on no date (unknown kind) and " << (leftOut == 1 ? "is" : "are") << " left out\n";
+        streams.errors.write("daywise: " + std::to_string(leftOut)
+            + (leftOut == 1 ? " appointment falls" : " appointments fall") + " on no date (unknown kind) and "
+            + (leftOut == 1 ? "is" : "are") + " left out\n");
     return status;
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 #include <chrono>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "console/clock.h"
 #include "console/files.h"
+#include "console/text_output.h"
 
 namespace agenda {
 
 // The printouts write to out and say what went wrong in one line on errors.
 // They read the appointment file of files and never create or change a file.
 struct Streams {
-    std::ostream& out;
-    std::ostream& errors;
+    console::TextOutput& out;
+    console::TextOutput& errors;
 };
 
 // --agenda: the appointments of days days from dateText ("mm-dd-yyyy"), or

@@ -11,24 +11,18 @@ namespace agenda {
 
 namespace {
 
-// Writes lines, printing a run of empty ones as a single blank line. Lines
-// gather in a buffer that goes out in large pieces.
+// Writes lines, printing a run of empty ones as a single blank line.
 class AgendaLines {
 public:
-    explicit AgendaLines(std::ostream& out) : out_ {out} { buffer_.reserve(pieceSize + 4096); }
-    AgendaLines(AgendaLines const&) = delete;
-    AgendaLines& operator=(AgendaLines const&) = delete;
-    ~AgendaLines() { flush(); }
+    explicit AgendaLines(console::TextOutput& out) : out_ {out} { }
 
     void line(std::string_view text)
     {
         if (text.empty() && endsBlank_)
             return;
-        buffer_ += text;
-        buffer_ += '\n';
+        out_.write(text);
+        out_.write("\n");
         endsBlank_ = text.empty();
-        if (buffer_.size() >= pieceSize)
-            flush();
     }
 
     void heading(Day day)
@@ -36,27 +30,19 @@ public:
         if (started_)
             line("");
         started_ = true;
-        buffer_ += calendar::weekdayName[static_cast<std::size_t>(weekdayNumber(day))];
-        buffer_ += ", ";
-        buffer_ += calendar::monthName[static_cast<unsigned>(day.month())];
+        std::string text {calendar::weekdayName[static_cast<std::size_t>(weekdayNumber(day))]};
+        text += ", ";
+        text += calendar::monthName[static_cast<unsigned>(day.month())];
         char dayAndYear[32];
         std::snprintf(dayAndYear, sizeof dayAndYear, " %u, %d\n", static_cast<unsigned>(day.day()),
             static_cast<int>(day.year()));
-        buffer_ += dayAndYear;
+        text += dayAndYear;
+        out_.write(text);
         endsBlank_ = false;
     }
 
-    void flush()
-    {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
-    }
-
 private:
-    static constexpr std::size_t pieceSize = 64 * 1024;
-
-    std::ostream& out_;
-    std::string buffer_;
+    console::TextOutput& out_;
     bool started_ = false;
     bool endsBlank_ = false;
 };
@@ -81,7 +67,7 @@ void printDay(console::Files& files, Day day, Day today, AgendaLines& lines)
 
 }
 
-void printAgenda(console::Files& files, AgendaDays const& days, std::ostream& out)
+void printAgenda(console::Files& files, AgendaDays const& days, console::TextOutput& out)
 {
     AgendaLines lines {out};
     Day day = days.first;

@@ -1,8 +1,7 @@
 #pragma once
-#include <ostream>
-
 #include "agenda/agenda_dates.h"
 #include "console/files.h"
+#include "console/text_output.h"
 
 namespace agenda {
 
@@ -20,6 +19,6 @@ struct AgendaDays {
 // stands before every heading but the first. Lines end in LF. The appointment
 // file is read once for each day, so memory stays the same however large it
 // is; a file that cannot be read throws FatalError before that day prints.
-void printAgenda(console::Files& files, AgendaDays const& days, std::ostream& out);
+void printAgenda(console::Files& files, AgendaDays const& days, console::TextOutput& out);
 
 }

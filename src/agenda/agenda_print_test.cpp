@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "agenda/agenda_print.h"
 #include "platform/posix_files.h"
+#include "support/string_output.h"
 #include "support/temp_dir.h"
 
 namespace agenda {
@@ -28,9 +27,9 @@ std::string agendaOf(Day first, int count)
     testing_support::TempDir dir;
     dir.write("DATEDATA.DAT", appointmentFile);
     platform::PosixFiles files {dir.path()};
-    std::ostringstream out;
+    testing_support::StringOutput out;
     printAgenda(files, {first, count, today}, out);
-    return out.str();
+    return out.text;
 }
 
 TEST(AgendaPrint, ListsTheAppointmentsOfEachKindOnTheirDays)
@@ -58,9 +57,9 @@ TEST(AgendaPrint, DaysFollowEachOtherOneBlankLineApartAcrossTheYearsEnd)
     testing_support::TempDir dir;
     dir.write("DATEDATA.DAT", file);
     platform::PosixFiles files {dir.path()};
-    std::ostringstream out;
+    testing_support::StringOutput out;
     printAgenda(files, {Day {year {2026}, December, day {31}}, 4, today}, out);
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(out.text,
         "Thursday, December 31, 2026\n\n"
         "Friday, January 1, 2027\nFriday\n\n"
         "Saturday, January 2, 2027\nSaturday\n\n"

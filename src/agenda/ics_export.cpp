@@ -69,7 +69,7 @@ std::string descriptionOf(Appointment const& appointment)
 
 class CalendarWriter {
 public:
-    CalendarWriter(std::string_view stamp, std::ostream& out) : stamp_ {stamp}, out_ {out}
+    CalendarWriter(std::string_view stamp, console::TextOutput& out) : stamp_ {stamp}, out_ {out}
     {
         writeContentLine(out_, "BEGIN", "VCALENDAR");
         writeContentLine(out_, "VERSION", "2.0");
@@ -125,14 +125,14 @@ private:
     }
 
     std::string_view stamp_;
-    std::ostream& out_;
+    console::TextOutput& out_;
     std::unordered_map<std::uint64_t, int> copies_;
     int leftOut_ = 0;
 };
 
 }
 
-int exportCalendar(console::Files& files, std::string_view stamp, std::ostream& out)
+int exportCalendar(console::Files& files, std::string_view stamp, console::TextOutput& out)
 {
     auto source = files.readLines(appointments::appointmentFileName);
     CalendarWriter writer {stamp, out};

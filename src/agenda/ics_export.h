@@ -1,8 +1,8 @@
 #pragma once
-#include <ostream>
 #include <string_view>
 
 #include "console/files.h"
+#include "console/text_output.h"
 
 namespace agenda {
 
@@ -15,6 +15,6 @@ namespace agenda {
 // identical appointment adds "-2", "-3", ... to it. stamp is DTSTAMP, a UTC
 // date-time "yyyymmddThhmmssZ". Answers how many appointments fall on no date
 // and are left out. A file that cannot be read throws FatalError.
-int exportCalendar(console::Files& files, std::string_view stamp, std::ostream& out);
+int exportCalendar(console::Files& files, std::string_view stamp, console::TextOutput& out);
 
 }

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "agenda/ics_export.h"
 #include "platform/posix_files.h"
+#include "support/string_output.h"
 #include "support/temp_dir.h"
 
 namespace agenda {
@@ -19,9 +18,9 @@ Export exportOf(std::string const& appointmentFile)
     testing_support::TempDir dir;
     dir.write("DATEDATA.DAT", appointmentFile);
     platform::PosixFiles files {dir.path()};
-    std::ostringstream out;
+    testing_support::StringOutput out;
     int const leftOut = exportCalendar(files, "20261222T083000Z", out);
-    return {out.str(), leftOut};
+    return {out.text, leftOut};
 }
 
 // The UID lines of a calendar, in order.

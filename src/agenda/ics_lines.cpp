@@ -41,7 +41,7 @@ void appendText(std::string& value, std::string_view line)
     }
 }
 
-void writeContentLine(std::ostream& out, std::string_view nameAndParameters, std::string_view value)
+void writeContentLine(console::TextOutput& out, std::string_view nameAndParameters, std::string_view value)
 {
     std::string line {nameAndParameters};
     line += ':';
@@ -49,11 +49,14 @@ void writeContentLine(std::ostream& out, std::string_view nameAndParameters, std
     std::string_view const whole {line};
     std::size_t start = 0;
     std::size_t end = pieceEnd(whole, start, widestLine);
-    out << whole.substr(start, end - start) << "\r\n";
+    out.write(whole.substr(start, end - start));
+    out.write("\r\n");
     while (end < whole.size()) {
         start = end;
         end = pieceEnd(whole, start, widestLine - 1);
-        out << ' ' << whole.substr(start, end - start) << "\r\n";
+        out.write(" ");
+        out.write(whole.substr(start, end - start));
+        out.write("\r\n");
     }
 }
 

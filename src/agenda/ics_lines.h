@@ -1,7 +1,8 @@
 #pragma once
-#include <ostream>
 #include <string>
 #include <string_view>
+
+#include "console/text_output.h"
 
 namespace agenda {
 
@@ -14,6 +15,6 @@ void appendText(std::string& value, std::string_view line);
 // Writes "NAME:value" (or "NAME;PARAMETER:value") with CR LF, folded so that
 // no line holds more than 75 octets: each continuation line starts with one
 // blank, and a UTF-8 character is never split.
-void writeContentLine(std::ostream& out, std::string_view nameAndParameters, std::string_view value);
+void writeContentLine(console::TextOutput& out, std::string_view nameAndParameters, std::string_view value);
 
 }

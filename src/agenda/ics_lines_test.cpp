@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "agenda/ics_lines.h"
+#include "support/string_output.h"
 
 namespace agenda {
 namespace {
@@ -28,9 +27,9 @@ TEST(IcsLines, TextIsEscapedAndTurnedIntoUtf8)
 
 std::string contentLine(std::string const& value)
 {
-    std::ostringstream out;
+    testing_support::StringOutput out;
     writeContentLine(out, "SUMMARY", value);
-    return out.str();
+    return out.text;
 }
 
 TEST(IcsLines, LongLinesFoldAt75OctetsWithoutSplittingACharacter)

@@ -1,6 +1,7 @@
 #include "platform/line_reader.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -16,46 +17,90 @@ namespace {
 // Room for the longest line, its CR LF and a full read after it.
 constexpr std::size_t bufferSize = 4 * LineReader::longestLine;
 
-// The first byte `first` in (begin, end) that stands right after a LF: the
-// start of a line. Sixteen pairs of bytes are compared at a time, so a scan for
-// header lines costs about as much as reading the bytes.
-char const* lineStartWith(char const* begin, char const* end, char first)
-{
-    char const* at = begin;
-#if defined(__SSE2__)
-    __m128i const lineEnds = _mm_set1_epi8('\n');
-    __m128i const firsts = _mm_set1_epi8(first);
-    for (; end - at > 16; at += 16) {
-        __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
-        __m128i const next = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at + 1));
-        int const pairs = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, lineEnds), _mm_cmpeq_epi8(next, firsts)));
-        if (pairs != 0)
-            return at + __builtin_ctz(static_cast<unsigned>(pairs)) + 1;
+// Where the lines of a range that begin with `first` start: after each LF
+// followed by it, in order. The bytes are taken 64 at a time into one mask of
+// such pairs, so the loop that reads the mask runs about once a line found,
+// not once a block, and its branches are easy to foretell.
+class LineStarts {
+public:
+    LineStarts(char const* begin, char const* end, char first) : block_ {begin}, end_ {end}, first_ {first} { }
+
+    // nullptr when there are no more.
+    char const* next()
+    {
+        while (pairs_ == 0) {
+            if (block_ == end_)
+                return nullptr;
+            readBlock();
+        }
+        auto const pair = static_cast<std::size_t>(__builtin_ctzll(pairs_));
+        pairs_ &= pairs_ - 1;
+        return pairsFrom_ + pair + 1;
     }
+
+private:
+    static constexpr std::ptrdiff_t blockSize = 64;
+
+    // The pairs starting at block_, which then moves on past them.
+    void readBlock()
+    {
+        pairsFrom_ = block_;
+        // A pair's second byte may be the first of the next block.
+        if (end_ - block_ > blockSize) {
+            pairs_ = blockPairs(block_);
+            block_ += blockSize;
+            return;
+        }
+        pairs_ = 0;
+        for (std::ptrdiff_t i = 0; i + 1 < end_ - block_; ++i)
+            if (block_[i] == '\n' && block_[i + 1] == first_)
+                pairs_ |= std::uint64_t {1} << i;
+        block_ = end_;
+    }
+
+    std::uint64_t blockPairs(char const* at) const
+    {
+        std::uint64_t pairs = 0;
+#if defined(__SSE2__)
+        __m128i const lineEnds = _mm_set1_epi8('\n');
+        __m128i const firsts = _mm_set1_epi8(first_);
+        for (int part = 0; part < 4; ++part) {
+            char const* const from = at + 16 * part;
+            __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(from));
+            __m128i const next = _mm_loadu_si128(reinterpret_cast<__m128i const*>(from + 1));
+            auto const found = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, lineEnds), _mm_cmpeq_epi8(next, firsts))));
+            pairs |= std::uint64_t {found} << (16 * part);
+        }
+#else
+        for (int i = 0; i < blockSize; ++i)
+            if (at[i] == '\n' && at[i + 1] == first_)
+                pairs |= std::uint64_t {1} << i;
 #endif
-    for (; end - at > 1; ++at)
-        if (at[0] == '\n' && at[1] == first)
-            return at + 1;
-    return nullptr;
-}
+        return pairs;
+    }
+
+    char const* block_;
+    char const* const end_;
+    char const first_;
+    char const* pairsFrom_ = nullptr;
+    std::uint64_t pairs_ = 0;
+};
 
 // The LF among the first sixteen of `size` bytes at `at`, found without a
 // call, as header lines are that short; nullptr when it is further on or
 // there are fewer bytes.
 char const* shortLineEnd(char const* at, std::size_t size)
 {
+    if (size < 16)
+        return nullptr;
 #if defined(__SSE2__)
-    if (size >= 16) {
-        __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
-        auto const lineEnds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
-        if (lineEnds != 0)
-            return at + __builtin_ctz(lineEnds);
-    }
+    __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
+    auto const lineEnds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
+    return lineEnds != 0 ? at + __builtin_ctz(lineEnds) : nullptr;
 #else
-    (void)at;
-    (void)size;
+    return static_cast<char const*>(std::memchr(at, '\n', 16));
 #endif
-    return nullptr;
 }
 
 }
@@ -115,34 +160,40 @@ std::optional<std::string_view> LineReader::nextLineStartingWith(
                 atLineStart = true;
                 continue;
             }
-        } else if (char const* found = begin < end && *begin == first ? begin : lineStartWith(begin, end, first)) {
-            // Most lines a scan finds are not wanted: a short one is cut out
-            // and tested here, and the scan goes on after it.
-            if (char const* newline = shortLineEnd(found, static_cast<std::size_t>(end - found))) {
+            start_ = end_;
+        } else {
+            // Most lines found are not wanted: a short one is cut out and
+            // tested here, and the scan goes on after it.
+            LineStarts starts {begin, end, first};
+            char const* found = begin < end && *begin == first ? begin : starts.next();
+            for (; found; found = starts.next()) {
+                char const* const newline = shortLineEnd(found, static_cast<std::size_t>(end - found));
+                if (!newline)
+                    break;
                 start_ = static_cast<std::size_t>(newline + 1 - buffer_.data());
                 std::size_t const length = static_cast<std::size_t>(newline - found);
                 std::string_view const line {found, length > 0 && found[length - 1] == '\r' ? length - 1 : length};
                 if (wanted(line))
                     return line;
+            }
+            if (found) {
+                // A long line, or one near the end of the bytes read.
+                std::optional<std::string_view> const line = lineAt(found);
+                if (!line || wanted(*line))
+                    return line;
                 continue;
             }
-            std::optional<std::string_view> const line = lineAt(found);
-            if (!line || wanted(*line))
-                return line;
-            continue;
-        } else {
-            // Nothing here: keep only the last line's start, which may be
-            // followed by `first` after the next read.
-            auto const* lastNewline = static_cast<char const*>(::memrchr(begin, '\n', unread()));
+            // Nothing more here: keep only the last line's start, which may
+            // be followed by `first` after the next read.
+            char const* const rest = buffer_.data() + start_;
+            auto const* lastNewline = static_cast<char const*>(::memrchr(rest, '\n', unread()));
             if (lastNewline) {
-                start_ += static_cast<std::size_t>(lastNewline + 1 - begin);
+                start_ += static_cast<std::size_t>(lastNewline + 1 - rest);
             } else if (unread() > 0) {
                 start_ = end_;
                 atLineStart = false;
             }
         }
-        if (!atLineStart)
-            start_ = end_;
         if (!refill())
             return std::nullopt;
     }

@@ -135,3 +135,19 @@ TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
         EXPECT_EQ(scanned, filtered) << c.what;
     }
 }
+
+TEST(LineReader, TheHeaderScanFindsHeadersAtEveryPlaceInItsBlocksOfBytes)
+{
+    // The scan takes the bytes in blocks of 64 and cuts out lines shorter than
+    // 16 directly: headers on both sides of each block's edge, at the end of
+    // the file with and without a line end, short and long ones.
+    std::string const endings[] {"@1\r\n@3\r\ntext\r\n@2", "@12-05-19943\r\ntext\r\n\r\n@12-05-19944\r\n",
+        "@" + std::string(20, '1') + "\n@", "@2\n\n@5\r\ntext\r\n@"};
+    for (std::size_t before = 0; before < 140; ++before) {
+        std::string const start = std::string(before, 'x') + "\n";
+        for (std::string const& ending : endings) {
+            auto const [scanned, filtered] = headersBothWays(start + ending + start + ending);
+            EXPECT_EQ(scanned, filtered) << before << " bytes before " << ending;
+        }
+    }
+}
