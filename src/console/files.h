@@ -23,12 +23,7 @@ public:
     // most of them stays inside the reader, which is what makes it fast.
     virtual std::optional<std::string_view> nextLineStartingWith(
         char first, std::function<bool(std::string_view line)> const& wanted)
-    {
-        while (auto line = nextLine())
-            if (!line->empty() && line->front() == first && wanted(*line))
-                return line;
-        return std::nullopt;
-    }
+        = 0;
 };
 
 // The three data files of the current directory. Every operation is one whole
