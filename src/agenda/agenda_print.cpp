@@ -1,10 +1,10 @@
 #include "agenda/agenda_print.h"
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "appointments/appointment_file.h"
+#include "appointments/listed_lines.h"
 #include "calendar/month_tables.h"
 
 namespace agenda {
@@ -51,18 +51,9 @@ void printDay(console::Files& files, Day day, Day today, AgendaLines& lines)
 {
     auto source = files.readLines(appointments::appointmentFileName);
     lines.heading(day);
-    appointments::ListingDay const listed {appointmentDate(day), weekdayNumber(day), appointmentDate(today)};
-    std::function<bool(std::string_view)> const fallsOnDay = [&listed](std::string_view header) {
-        return listed.fallsOn(header);
-    };
-    bool listing = false;
-    // Between appointments that are not printed only header lines matter.
-    while (auto line = listing ? source->nextLine() : source->nextLineStartingWith('@', fallsOnDay)) {
-        if (appointments::isHeaderLine(*line))
-            listing = fallsOnDay(*line);
-        else
-            lines.line(*line);
-    }
+    appointments::ListedLines listed {*source, {appointmentDate(day), weekdayNumber(day), appointmentDate(today)}};
+    while (auto line = listed.next())
+        lines.line(*line);
 }
 
 }

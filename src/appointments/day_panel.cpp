@@ -1,7 +1,8 @@
 #include "appointments/day_panel.h"
 
-#include <functional>
 #include <string>
+
+#include "appointments/listed_lines.h"
 
 namespace appointments {
 
@@ -30,18 +31,9 @@ std::optional<console::Key> listDayAppointments(console::Console& console, Panel
     colours::ColorSlots const& colors, int& panelLineCount)
 {
     console::Screen& screen = console.screen;
-    auto lines = console.files.readLines(appointmentFileName);
-    ListingDay const listed {date.shown, date.shownWeekday, date.today};
-    std::function<bool(std::string_view)> const fallsOnDay = [&listed](std::string_view header) {
-        return listed.fallsOn(header);
-    };
-    bool listing = false;
-    // Between appointments that are not listed only header lines matter.
-    while (auto line = listing ? lines->nextLine() : lines->nextLineStartingWith('@', fallsOnDay)) {
-        if (isHeaderLine(*line)) {
-            listing = fallsOnDay(*line);
-            continue;
-        }
+    auto source = console.files.readLines(appointmentFileName);
+    ListedLines lines {*source, {date.shown, date.shownWeekday, date.today}};
+    while (auto line = lines.next()) {
         screen.locate({firstRow + panelLineCount, 43});
         screen.printText(line->substr(0, widestLine), LineEnd::No);
         ++panelLineCount;

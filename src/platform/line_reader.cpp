@@ -87,6 +87,13 @@ private:
     std::uint64_t pairs_ = 0;
 };
 
+// The text of the line from begin to its LF at newline, without a CR before it.
+std::string_view lineBefore(char const* begin, char const* newline)
+{
+    auto const length = static_cast<std::size_t>(newline - begin);
+    return {begin, length > 0 && begin[length - 1] == '\r' ? length - 1 : length};
+}
+
 // The LF among the first sixteen of `size` bytes at `at`, found without a
 // call, as header lines are that short; nullptr when it is further on or
 // there are fewer bytes.
@@ -118,12 +125,10 @@ std::optional<std::string_view> LineReader::nextLine()
         std::size_t const searched = std::min(unread(), wanted);
         auto const* newline = static_cast<char const*>(std::memchr(begin, '\n', searched));
         if (newline) {
-            std::size_t length = static_cast<std::size_t>(newline - begin);
-            bool const crBefore = length > 0 && begin[length - 1] == '\r';
-            std::size_t const text = length - (crBefore ? 1 : 0);
-            if (text <= longestLine) {
-                start_ += length + 1;
-                return std::string_view {begin, text};
+            std::string_view const text = lineBefore(begin, newline);
+            if (text.size() <= longestLine) {
+                start_ += static_cast<std::size_t>(newline + 1 - begin);
+                return text;
             }
         }
         if (newline || unread() >= wanted || !refill()) {
@@ -171,8 +176,7 @@ std::optional<std::string_view> LineReader::nextLineStartingWith(
                 if (!newline)
                     break;
                 start_ = static_cast<std::size_t>(newline + 1 - buffer_.data());
-                std::size_t const length = static_cast<std::size_t>(newline - found);
-                std::string_view const line {found, length > 0 && found[length - 1] == '\r' ? length - 1 : length};
+                std::string_view const line = lineBefore(found, newline);
                 if (wanted(line))
                     return line;
             }
@@ -208,11 +212,8 @@ std::optional<std::string_view> LineReader::lineAt(char const* at)
     auto const* newline = static_cast<char const*>(std::memchr(at, '\n', searched));
     if (!newline)
         return nextLine();
-    std::size_t length = static_cast<std::size_t>(newline - at);
-    start_ += length + 1;
-    if (length > 0 && at[length - 1] == '\r')
-        --length;
-    return std::string_view {at, length};
+    start_ += static_cast<std::size_t>(newline + 1 - at);
+    return lineBefore(at, newline);
 }
 
 void LineReader::skipRest()
