@@ -17,6 +17,7 @@ struct Console {
     Programs& programs;
 
     Key waitKey() { return keys.waitKey(screen); }
+    Key waitTypedKey() { return keys.waitTypedKey(screen); }
 };
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -27,6 +28,13 @@ inline Key extendedKey(ScanCode code)
     return Key {'\0', static_cast<char>(code)};
 }
 
+// True when the key is one of the characters of `keys`: isKey(key, "Nn") is N
+// in either case. An extended key is never one of them.
+inline bool isKey(Key const& key, std::string_view keys)
+{
+    return key.size() == 1 && key[0] != '\0' && keys.find(key[0]) != std::string_view::npos;
+}
+
 // Where keys come from. waitKey shows the screen as it stands, then blocks
 // until a key is typed; keys typed ahead come back in the order typed. A key
 // source whose input has ended (a headless script used up, a closed terminal)
@@ -35,6 +43,9 @@ class KeySource {
 public:
     virtual ~KeySource() = default;
     virtual Key waitKey(Screen const& shown) = 0;
+    // waitKey while a line is typed at the screen's cursor: a front end that
+    // can shows a cursor in that cell for as long as it waits.
+    virtual Key waitTypedKey(Screen const& shown) { return waitKey(shown); }
 };
 
 struct InputEnded { };
