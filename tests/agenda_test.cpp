@@ -4,7 +4,7 @@
 #include <sstream>
 
 
-#include "agenda/cp437.h"
+#include "console/cp437.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -13,6 +13,16 @@ using testing_support::linesOf;
 using testing_support::TempDir;
 
 namespace {
+
+// The printed bytes of code page 437 as UTF-8, as a calendar reader shows them.
+std::string utf8Of(std::string_view bytes)
+{
+    std::string text;
+    for (char const byte : bytes)
+        console::appendUtf8OfCp437(text, static_cast<unsigned char>(byte));
+    return text;
+}
+
 
 // Runs the built program in dir with the options, split at blanks; on a
 // date ("YYYY-MM-DD") under faketime, or with the real clock when it is empty.
@@ -174,7 +184,7 @@ TEST(CalendarExport, AnICalendarReaderFindsTheAgendasAppointmentsOnTheSameDates)
     std::vector<std::string> const printed = linesOf(agenda.output);
     ASSERT_EQ(fromCalendar.size(), printed.size());
     for (std::size_t i = 0; i < printed.size(); ++i)
-        ASSERT_EQ(fromCalendar[i], agenda::utf8FromCp437(printed[i])) << "line " << i + 1;
+        ASSERT_EQ(fromCalendar[i], utf8Of(printed[i])) << "line " << i + 1;
 }
 
 }

@@ -1,6 +1,6 @@
 #include "agenda/ics_lines.h"
 
-#include "agenda/cp437.h"
+#include "console/cp437.h"
 
 namespace agenda {
 
@@ -36,7 +36,7 @@ void appendText(std::string& value, std::string_view line)
         } else if (byte == '\t' || (byte >= ' ' && byte <= '~')) {
             value += byte;
         } else {
-            appendUtf8OfCp437(value, static_cast<unsigned char>(byte));
+            console::appendUtf8OfCp437(value, static_cast<unsigned char>(byte));
         }
     }
 }

@@ -1,10 +1,10 @@
-#include "agenda/cp437.h"
+#include "console/cp437.h"
 
 #include <array>
 
 #include "console/utf8.h"
 
-namespace agenda {
+namespace console {
 
 namespace {
 
@@ -36,7 +36,9 @@ constexpr std::array<char32_t, 128> highCharacters {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-char32_t codePoint(unsigned char byte)
+}
+
+char32_t cp437CodePoint(unsigned char byte)
 {
     if (byte < lowPictures.size())
         return lowPictures[byte];
@@ -47,20 +49,19 @@ char32_t codePoint(unsigned char byte)
     return byte;
 }
 
+std::optional<unsigned char> cp437ByteOf(char32_t point)
+{
+    if (point >= 32 && point <= 126)
+        return static_cast<unsigned char>(point);
+    for (int byte = 1; byte < 256; ++byte)
+        if (cp437CodePoint(static_cast<unsigned char>(byte)) == point)
+            return static_cast<unsigned char>(byte);
+    return std::nullopt;
 }
 
 void appendUtf8OfCp437(std::string& text, unsigned char byte)
 {
-    console::appendUtf8(text, codePoint(byte));
-}
-
-std::string utf8FromCp437(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    for (char const byte : bytes)
-        appendUtf8OfCp437(text, static_cast<unsigned char>(byte));
-    return text;
+    appendUtf8(text, cp437CodePoint(byte));
 }
 
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// Code page 437, the DOS character set of the data files: every byte stands
+// for one character. Bytes 32 ... 126 are ASCII; the control bytes 1 ... 31
+// and 127 stand for the pictures DOS shows for them (smiley, card suits,
+// arrows, house); byte 0 is a blank.
+
+// The Unicode code point a byte stands for.
+char32_t cp437CodePoint(unsigned char byte);
+
+// The byte that stands for a code point, nullopt when the set has none.
+// Byte 0 is never given back: it is no character of a text.
+std::optional<unsigned char> cp437ByteOf(char32_t point);
+
+// Appends the character a byte stands for in UTF-8.
+void appendUtf8OfCp437(std::string& text, unsigned char byte);
+
+}
