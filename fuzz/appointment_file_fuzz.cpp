@@ -12,7 +12,8 @@
 
 #include "appointments/day_panel.h"
 #include "platform/posix_files.h"
-#include "support/fuzz_ports.h"
+#include "support/fixed_clock.h"
+#include "support/refusing_programs.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -65,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
     date.today = data.ConsumeBool() ? date.shown : appointments::Date {2026, 12, 22};
     std::string const content = data.ConsumeRemainingBytesAsString();
 
-    fuzzing::ScratchDir const& dir = fuzzing::ScratchDir::instance();
+    testing_support::ScratchDir const& dir = testing_support::ScratchDir::instance();
     dir.write(appointments::appointmentFileName, content);
     platform::PosixFiles files {dir.path()};
     console::Screen screen;
     ContinueKeys keys;
-    fuzzing::DateClock clock {"12-22-2026"};
-    fuzzing::RefusingPrograms programs;
+    testing_support::FixedClock clock {"12-22-2026"};
+    testing_support::RefusingPrograms programs;
     console::Console io {screen, keys, clock, files, programs};
     int panelLineCount = 0;
     appointments::clearPanel(screen, panelLineCount);

@@ -12,8 +12,10 @@
 #include "colours/color_file.h"
 #include "platform/posix_files.h"
 #include "session/driver.h"
-#include "support/fuzz_ports.h"
+#include "support/fixed_clock.h"
+#include "support/refusing_programs.h"
 #include "support/scratch_dir.h"
+#include "support/scripted_keys.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ std::string clockDate(FuzzedDataProvider& data)
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t size)
 {
     FuzzedDataProvider data {bytes, size};
-    fuzzing::ScratchDir const& dir = fuzzing::ScratchDir::instance();
+    testing_support::ScratchDir const& dir = testing_support::ScratchDir::instance();
     dir.clear();
     for (char const* name : dataFiles) {
         std::string const content = data.ConsumeRandomLengthString(4096);
@@ -52,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
         if (data.ConsumeBool())
             dir.write(name, content);
     }
-    fuzzing::DateClock clock {clockDate(data)};
+    testing_support::FixedClock clock {clockDate(data)};
     std::string const keyBytes = data.ConsumeRemainingBytesAsString();
 
     console::Screen screen;
-    fuzzing::ByteKeys keys {keyBytes};
+    testing_support::ScriptedKeys keys {keyBytes};
     platform::PosixFiles files {dir.path()};
-    fuzzing::RefusingPrograms programs;
+    testing_support::RefusingPrograms programs;
     session::Session session {{screen, keys, clock, files, programs}};
     session::Outcome const outcome = session::run(session);
     check(outcome.status == 0 || outcome.status == 1);

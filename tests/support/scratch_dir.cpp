@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-namespace fuzzing {
+namespace testing_support {
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzzing {
+namespace testing_support {
 
 // One directory for the whole fuzzing process, on a memory file system when
 // there is one, so that the many small writes of each input cost little. It
