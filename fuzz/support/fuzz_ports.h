@@ -45,6 +45,8 @@ private:
 class RefusingPrograms final : public console::Programs {
 public:
     std::string runCommand(std::string const&) override { return {}; }
+    std::string selectDrive(std::string const&) override { return {}; }
+    std::string changeDirectory(std::string const&) override { return {}; }
     std::string locateProgram(std::string const&) override
     {
         throw console::FatalError {console::failure::fileNotFound};
