@@ -1,12 +1,14 @@
-// LAUNCH.DAT as any bytes: the list never holds more than the menu shows, and
-// since every opening of the launcher writes the file back, loading what was
-// written gives the same list again (after one rewrite, when a text held a
+// LAUNCH.DAT as any bytes, read through the real file reader: the list never
+// holds more than the menu shows, and what is written back loads as the same
+// list again and counts as understood (after one rewrite, when a text held a
 // quote the file form cannot keep).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "launcher/launch_list.h"
+#include "platform/posix_files.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -21,16 +23,25 @@ bool hasQuote(launcher::LaunchList const& list)
     return false;
 }
 
+launcher::LaunchFileReading readBack(std::string_view content)
+{
+    fuzzing::ScratchDir const& dir = fuzzing::ScratchDir::instance();
+    dir.clear();
+    dir.write(launcher::launchFileName, content);
+    platform::PosixFiles files {dir.path()};
+    return launcher::readLaunchFile(*files.readLines(launcher::launchFileName));
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t size)
 {
-    std::string const content {reinterpret_cast<char const*>(bytes), size};
-    launcher::LaunchList const list = launcher::launchListFrom(content);
+    launcher::LaunchList const list = readBack({reinterpret_cast<char const*>(bytes), size}).list;
     if (list.size() > launcher::maxLaunchEntries)
         std::abort();
-    launcher::LaunchList const reloaded = launcher::launchListFrom(launcher::launchFileContent(list));
-    if (launcher::launchListFrom(launcher::launchFileContent(reloaded)) != reloaded)
+    launcher::LaunchList const reloaded = readBack(launcher::launchFileContent(list)).list;
+    launcher::LaunchFileReading const again = readBack(launcher::launchFileContent(reloaded));
+    if (again.list != reloaded || !again.understood)
         std::abort();
     if (!hasQuote(list) && reloaded != list)
         std::abort();

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
     check(outcome.program.empty());
 
     std::string const colors = dir.read(colours::colorFileName);
-    check(colours::colorFileContent(colours::colorSlotsFrom(colors)) == colors);
+    check(colours::colorFileContent(colours::readColorFile(*files.readLines(colours::colorFileName)).slots) == colors);
     for (auto const& name : {std::string {"COLORS.DAT"}, std::string {"DATEDATA.DAT"}})
         check(dir.listing().find("." + name + ".") == std::string::npos);
     return 0;

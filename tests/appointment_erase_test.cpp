@@ -1,8 +1,10 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "appointments/erase_rules.h"
 #include "support/program_run.h"
 
 using namespace std::string_literals;
@@ -185,4 +187,66 @@ TEST(AppointmentErase, AnEmptyFileListsNothing)
     program.run("SE7\r");
     EXPECT_EQ(program.text(2, 2, 78), mainMenu);
     EXPECT_EQ(program.dir.read("DATEDATA.DAT"), "");
+}
+
+// Another copy of the program changes the file while this one's list waits
+// for its answer: the appointment erased must be the one the user saw at the
+// number typed, or none.
+TEST(AppointmentErase, AListMadeStaleByAnotherCopyErasesNothingAndIsShownAgain)
+{
+    std::string const a = "@12-05-19947\r\nA\r\n\r\n";
+    std::string const b = "@12-05-19947\r\nB\r\n\r\n";
+    std::string const c = "@12-05-19947\r\nC\r\n\r\n";
+    std::string const d = "@12-05-19947\r\nD\r\n\r\n";
+    struct Case {
+        char const* what;
+        std::function<void(testing_support::TempDir const& dir, platform::PosixFiles& other)> change;
+        std::string after;
+        std::vector<std::string> shownAgain;  // rows 3 to 7 at the next question
+    };
+    std::string const notice = "The list changed; nothing was erased";
+    std::string const asked = question.substr(0, question.size() - 1);
+    Case const cases[] {
+        {"the first erased by the other copy",
+            [](testing_support::TempDir const&, platform::PosixFiles& other) {
+                appointments::AppointmentRemoval removal {1};
+                other.rewriteKeeping("DATEDATA.DAT", [&](std::string_view line) { return removal.keeps(line); });
+            },
+            b + c,
+            {"      ( 1 )     Every Weekday:         B", "      ( 2 )     Every Weekday:         C", "", notice,
+                asked}},
+        {"the chosen one edited by hand",
+            [&](testing_support::TempDir const& dir, platform::PosixFiles&) {
+                dir.write("DATEDATA.DAT", a + "@12-05-19947\r\nB, later\r\n\r\n" + c);
+            },
+            a + "@12-05-19947\r\nB, later\r\n\r\n" + c,
+            {"      ( 1 )     Every Weekday:         A", "      ( 2 )     Every Weekday:         B, later",
+                "      ( 3 )     Every Weekday:         C", "", notice}},
+        {"one added at the end",
+            [&](testing_support::TempDir const&, platform::PosixFiles& other) { other.appendLines("DATEDATA.DAT", d); },
+            a + c + d,
+            {"      ( 1 )     Every Weekday:         A", "      ( 2 )     Every Weekday:         C",
+                "      ( 3 )     Every Weekday:         D", "", ""}},
+    };
+    for (Case const& test : cases) {
+        ProgramRun program;
+        program.dir.write("DATEDATA.DAT", a + b + c);
+        platform::PosixFiles other {program.dir.path()};
+        testing_support::ScriptedKeys keys {"SE2\r0\r"};
+        std::vector<std::string> shownAgain;
+        keys.onWait = [&](console::Screen const& screen) {
+            // The third wait is the first key of the answer, the fifth the
+            // answer after the list was shown again.
+            if (keys.waits() == 3)
+                test.change(program.dir, other);
+            if (keys.waits() == 5)
+                for (int row = 3; row <= 7; ++row) {
+                    std::string text = screen.rowText(row);
+                    shownAgain.push_back(text.erase(text.find_last_not_of(' ') + 1));
+                }
+        };
+        program.run(keys);
+        EXPECT_EQ(program.dir.read("DATEDATA.DAT"), test.after) << test.what;
+        EXPECT_EQ(shownAgain, test.shownAgain) << test.what;
+    }
 }

@@ -283,6 +283,16 @@ TEST(AppointmentSafety, AFailedAppendEndsWithItsMessage)
         {
             files_.rewriteKeeping(name, keep);
         }
+        bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
+            std::function<bool()> const& confirm) override
+        {
+            return files_.rewriteKeepingIf(name, keep, confirm);
+        }
+        bool changeLocked(std::string const& name,
+            std::function<std::optional<console::SmallFileChange>(console::LineSource&)> const& change) override
+        {
+            return files_.changeLocked(name, change);
+        }
 
     private:
         console::Files& files_;

@@ -32,6 +32,8 @@ constexpr uid_t nobody = 65534;
 struct Limits {
     // Largest file the program may write, in bytes; 0 for no limit.
     rlim_t fileSize = 0;
+    // Largest address space, in bytes; 0 for no limit.
+    rlim_t addressSpace = 0;
 };
 
 struct Finished {
@@ -64,6 +66,10 @@ pid_t start(TempDir const& dir, int input, int output, Limits limits)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit const size {limits.fileSize, limits.fileSize};
         ::setrlimit(RLIMIT_FSIZE, &size);
+    }
+    if (limits.addressSpace) {
+        rlimit const space {limits.addressSpace, limits.addressSpace};
+        ::setrlimit(RLIMIT_AS, &space);
     }
     if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
         ::_exit(99);
@@ -152,8 +158,8 @@ TEST(BadInput, UnusableFilesEndWithAClearMessageAndLeaveEveryFileAsItWas)
             "Permission denied"},
         {"LAUNCH.DAT unreadable", [](TempDir const& d) { setMode(d, "LAUNCH.DAT", perms::none); }, "\x1b",
             "Permission denied"},
-        {"read-only directory", [](TempDir const& d) { setMode(d, "", perms::owner_read | perms::owner_exec); }, "",
-            "Permission denied"},
+        {"read-only directory, an erase", [](TempDir const& d) { setMode(d, "", perms::owner_read | perms::owner_exec); },
+            "SE1\r", "Permission denied"},
         {"DATEDATA.DAT is a directory",
             [](TempDir const& d) {
                 fs::remove(d / "DATEDATA.DAT");
@@ -249,4 +255,68 @@ TEST(BadInput, AHangUpWhileWaitingForAKeyEndsTheProgramAndLosesNothing)
     EXPECT_EQ(dir.read("DATEDATA.DAT"), oneAppointment);
     EXPECT_EQ(dir.read("COLORS.DAT"), someColors);
     EXPECT_EQ(namesIn(dir), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT"}));
+}
+
+// Files the user may read but not write can be viewed: nothing is written
+// until something changes, and only that change ends with the message.
+TEST(BadInput, ReadOnlyFilesAreViewedAndOnlyAChangeEndsWithTheMessage)
+{
+    std::string const launchList = "1\r\n\"Editor\",\"C\",\"\\\",\"EDIT.COM\"\r\n";
+    struct Case {
+        char const* what;
+        std::string keys;
+        int status;
+    };
+    Case const cases[] {
+        {"browsing the calendar and the launcher", "NNP\x1b\x1b", 0},
+        {"a colour scheme", "SC3", 1},
+        {"a launcher add", "\x1bsa\r\r\r\ry", 1},
+        {"a launcher erase", "\x1bse1", 1},
+    };
+    for (Case const& c : cases) {
+        TempDir dir;
+        dir.write("DATEDATA.DAT", oneAppointment);
+        dir.write("COLORS.DAT", someColors);
+        dir.write("LAUNCH.DAT", launchList);
+        for (char const* name : {"COLORS.DAT", "LAUNCH.DAT"})
+            setMode(dir, name, fs::perms::owner_read);
+        setMode(dir, "", fs::perms::owner_read | fs::perms::owner_exec);
+        Finished const finished = run(dir, c.keys);
+        setMode(dir, "", fs::perms::owner_all);
+        EXPECT_EQ(finished.status, c.status) << c.what << "\n" << finished.screen;
+        EXPECT_EQ(finished.screen.find("Permission denied") != std::string::npos, c.status == 1) << c.what;
+        EXPECT_EQ(dir.read("COLORS.DAT"), someColors) << c.what;
+        EXPECT_EQ(dir.read("LAUNCH.DAT"), launchList) << c.what;
+        EXPECT_EQ(namesIn(dir), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT", "LAUNCH.DAT"})) << c.what;
+    }
+}
+
+// COLORS.DAT is read line by line up to its fifth value, whatever its size.
+TEST(BadInput, AHugeColourFileStartsUnderAMemoryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    struct Case {
+        char const* what;
+        std::string start;
+        std::uintmax_t size;
+        std::string after;
+    };
+    Case const cases[] {
+        {"five colours, then two gigabytes of zero bytes", someColors, std::uintmax_t {2} << 30, someColors},
+        {"nothing but 600 MiB of zero bytes", "", std::uintmax_t {600} << 20, defaultColors},
+    };
+    for (Case const& c : cases) {
+        TempDir dir;
+        dir.write("DATEDATA.DAT", oneAppointment);
+        dir.write("COLORS.DAT", c.start);
+        fs::resize_file(dir / "COLORS.DAT", c.size);
+        Finished const finished = run(dir, "N", {.addressSpace = rlim_t {256} << 20});
+        EXPECT_EQ(finished.status, 0) << c.what << "\n" << finished.screen;
+        EXPECT_EQ(dir.read("COLORS.DAT"), c.after) << c.what;
+        if (c.start.empty()) {
+            EXPECT_EQ(fs::file_size(dir / "COLORS.DAT.BAK"), c.size) << c.what << ": kept whole";
+        }
+    }
 }

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "colours/color_file.h"
@@ -6,43 +10,81 @@
 using colours::ColorSlots;
 using testing_support::ProgramRun;
 
-TEST(ColorFile, ContentsAndTheSlotsTheyGive)
+namespace {
+
+// A COLORS.DAT of these bytes read through the file reader.
+colours::ColorFileReading readContent(std::string const& content)
+{
+    testing_support::TempDir const dir;
+    dir.write("COLORS.DAT", content);
+    platform::PosixFiles files {dir.path()};
+    return colours::readColorFile(*files.readLines("COLORS.DAT"));
+}
+
+ino_t inodeOf(std::filesystem::path const& path)
+{
+    struct stat file {};
+    ::stat(path.c_str(), &file);
+    return file.st_ino;
+}
+
+}
+
+TEST(ColorFile, ContentsTheSlotsTheyGiveAndWhetherARewriteLosesAnything)
 {
     struct Case {
         char const* content;
         ColorSlots slots;
+        bool understood;
     };
     ColorSlots const defaults {};
     Case const cases[] {
-        {"", defaults},
-        {"8\r\n7\r\n2\r\n3\r\n12\r\n", {{8, 7, 2, 3, 12}}},
-        {"39\n7\n4\n5\n9", {{39, 7, 4, 5, 9}}},                       // bare LF, no final line end
-        {"8\r\n7\r\n2\r\n3\r\n12\r\n50\r\n", {{8, 7, 2, 3, 12}}},     // a marker left behind
-        {"50\r\n7\r\n2\r\n3\r\n12\r\n", defaults},                      // a first value of 50 counts as new
-        {"8\r\n7\r\n2\r\n", defaults},                                  // fewer than five values
-        {"8\r\n7\r\n2\r\n3", defaults},                                  // the last joins no marker
-        {"64\r\n7\r\n2\r\n3\r\n12\r\n", defaults},                      // no display colour
-        {"8\r\n16\r\n2\r\n3\r\n12\r\n", defaults},                      // no attribute
-        {"8\r\n7\r\n2\r\n-1\r\n12\r\n", defaults},
-        {"red\r\n7\r\n2\r\n3\r\n12\r\n", defaults},
-        {"50.4\r\n7\r\n2\r\n3\r\n12\r\n", defaults},                    // would be written back as the marker
-        {"8\r\n7\r\n2.5\r\n3\r\n12\r\n", defaults},
+        {"", defaults, true},
+        {"\r\n \r\n", defaults, true},
+        {"50\r\n", defaults, true},                                          // the new-file marker alone
+        {"8\r\n7\r\n2\r\n3\r\n12\r\n", {{8, 7, 2, 3, 12}}, true},
+        {"39\n7\n4\n5\n9", {{39, 7, 4, 5, 9}}, true},                       // bare LF, no final line end
+        {"39\r7\r4\r5\r9\r", {{39, 7, 4, 5, 9}}, true},                     // CR alone
+        {"\xEF\xBB\xBF" "39\r\n7\r\n4\r\n5\r\n9\r\n", {{39, 7, 4, 5, 9}}, true},  // byte order mark
+        {"8\r\n7\r\n2\r\n3\r\n12\r\n50\r\n", {{8, 7, 2, 3, 12}}, true},     // a marker left behind
+        {"8\r\n7\r\n2\r\n3\r\n12\r\nanything\r\n", {{8, 7, 2, 3, 12}}, true},
+        {"\t8 \r\n7\r\n2\r\n3\r\n12\r\n", {{8, 7, 2, 3, 12}}, false},       // blanks around a value
+        {"8,7,2,3,12\r\n", {{8, 7, 2, 3, 12}}, false},                        // five values on one line
+        {"50\r\n7\r\n2\r\n3\r\n12\r\n", defaults, false},                 // a first value of 50 counts as new
+        {"8\r\n7\r\n2\r\n", defaults, false},                             // fewer than five values
+        {"8\r\n7\r\n2\r\n3", defaults, false},                             // the last joins no marker
+        {"64\r\n7\r\n2\r\n3\r\n12\r\n", defaults, false},                 // no display colour
+        {"8\r\n16\r\n2\r\n3\r\n12\r\n", defaults, false},                 // no attribute
+        {"8\r\n7\r\n2\r\n-1\r\n12\r\n", defaults, false},
+        {"red\r\n7\r\n2\r\n3\r\n12\r\n", defaults, false},
+        {"50.4\r\n7\r\n2\r\n3\r\n12\r\n", defaults, false},               // would be written back as the marker
+        {"8\r\n7\r\n2.5\r\n3\r\n12\r\n", defaults, false},
     };
-    for (Case const& c : cases)
-        EXPECT_EQ(colours::colorSlotsFrom(c.content), c.slots) << '"' << c.content << '"';
+    for (Case const& c : cases) {
+        colours::ColorFileReading const read = readContent(c.content);
+        EXPECT_EQ(read.slots, c.slots) << '"' << c.content << '"';
+        EXPECT_EQ(read.understood, c.understood) << '"' << c.content << '"';
+    }
 }
 
-TEST(ColorFile, EveryStartRewritesTheFileWithItsFiveValues)
+TEST(ColorFile, AStartWritesTheFiveValuesOnlyWhenTheBytesChangeAndKeepsWhatItDidNotUnderstand)
 {
     ProgramRun program;
     program.dir.write("COLORS.DAT", "39\n7\n4\n5\n9\n50\n");
     program.run("");
     EXPECT_EQ(program.dir.read("COLORS.DAT"), "39\r\n7\r\n4\r\n5\r\n9\r\n");
+    EXPECT_FALSE(program.dir.exists("COLORS.DAT.BAK"));
     EXPECT_EQ(program.screen.paletteEntry(0), 39);
     EXPECT_EQ(program.screen.paletteEntry(1), 5);
+
+    ino_t const written = inodeOf(program.dir / "COLORS.DAT");
+    program.run("");
+    EXPECT_EQ(inodeOf(program.dir / "COLORS.DAT"), written) << "a file in its own form is not written again";
+
     program.dir.write("COLORS.DAT", "99\r\n");
     program.run("");
     EXPECT_EQ(program.dir.read("COLORS.DAT"), "7\r\n5\r\n4\r\n1\r\n10\r\n");
+    EXPECT_EQ(program.dir.read("COLORS.DAT.BAK"), "99\r\n");
 }
 
 TEST(ColorScheme, ChoosingASchemeSavesItAndRestartsOnToday)
@@ -60,7 +102,7 @@ TEST(ColorScheme, ChoosingASchemeSavesItAndRestartsOnToday)
         EXPECT_EQ(program.screen.paletteEntry(0), c.background) << c.key;
         EXPECT_EQ(program.screen.paletteEntry(1), c.attributeOne) << c.key;
         EXPECT_EQ(program.finalState.calendar.shownMonth, 12) << "back on today's month";
-        EXPECT_EQ(program.finalState.colors.values, colours::colorSlotsFrom(c.file).values);
+        EXPECT_EQ(program.finalState.colors, readContent(c.file).slots);
     }
 }
 

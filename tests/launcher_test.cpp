@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -21,6 +22,11 @@ std::string entryLine(std::string const& name, std::string const& drive = "C", s
     std::string const& program = "P.EXE")
 {
     return "\"" + name + "\",\"" + drive + "\",\"" + directory + "\",\"" + program + "\"\r\n";
+}
+
+std::size_t keyScriptSize(std::string const& keys)
+{
+    return testing_support::keyScript(keys).size();
 }
 
 std::string listOf(std::initializer_list<char const*> names)
@@ -261,6 +267,146 @@ TEST(Launcher, AddIsIgnoredWhenTheListIsFull)
     EXPECT_EQ(program.text(6, 30, 45), "PROGRAM LAUNCHER");
     EXPECT_EQ(program.text(28, 25, 52), "A = ADD  E = ERASE  Q = QUIT");
     EXPECT_EQ(program.dir.read("LAUNCH.DAT"), full);
+}
+
+// A second copy of the program in the same directory, run until its keys are
+// used up.
+void runSecondCopy(fs::path const& directory, std::string const& keys)
+{
+    console::Screen screen;
+    ScriptedKeys script {keys};
+    testing_support::FixedClock clock {"12-22-2026"};
+    platform::PosixFiles files {directory};
+    platform::PosixPrograms programs {directory};
+    session::Session session {{screen, script, clock, files, programs}};
+    session::run(session);
+}
+
+TEST(Launcher, TwoCopiesChangeTheListAsTheFileHoldsIt)
+{
+    std::string const addNew = "\x1bsaNew\rc\r\\\rN.EXE\ry";
+    struct Case {
+        char const* what;
+        std::string keys;        // this copy's; the other runs while it waits for the last key
+        std::string otherKeys;
+        std::string after;
+        std::string firstRow;    // the menu's entry 1 at the end
+    };
+    Case const cases[] {
+        {"an erase keeps the other's add", "\x1bse1", addNew, "2\r\n" + entryLine("B")
+                + entryLine("New", "c", "\\", "N.EXE"), " 1 ) B"},
+        {"an add keeps the other's add", addNew, addNew,
+            "4\r\n" + entryLine("A") + entryLine("B") + entryLine("New", "c", "\\", "N.EXE")
+                + entryLine("New", "c", "\\", "N.EXE"), " 1 ) A"},
+        {"an erase of an entry the other erased first", "\x1bse1", "\x1bse1", listOf({"B"}), " 1 ) B"},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program;
+        program.dir.write("LAUNCH.DAT", listOf({"A", "B"}));
+        ScriptedKeys keys {c.keys};
+        std::size_t const lastWait = keyScriptSize(c.keys);
+        keys.onWait = [&](console::Screen const&) {
+            if (keys.waits() == lastWait)
+                runSecondCopy(program.dir.path(), c.otherKeys);
+        };
+        program.run(keys);
+        EXPECT_EQ(program.dir.read("LAUNCH.DAT"), c.after) << c.what;
+        EXPECT_EQ(menuRow(program, 13), padded(c.firstRow, 52)) << c.what;
+    }
+}
+
+TEST(Launcher, AHandEditedListIsReadAndKeptWholeWhenARewriteWouldLoseAnything)
+{
+    std::string const notice = "LAUNCH.DAT was not understood; kept as LAUNCH.DAT.BAK";
+    std::string const two = listOf({"A", "B"});
+    struct Case {
+        char const* what;
+        std::string before;
+        std::string after;
+        bool kept;
+    };
+    Case const cases[] {
+        {"byte order mark", "\xEF\xBB\xBF" + two, two, false},
+        {"CR alone", "2\r\"A\",\"C\",\"\\\",\"P.EXE\"\r\"B\",\"C\",\"\\\",\"P.EXE\"\r", two, false},
+        {"stray line at the end", two + "stray\r\n", two, false},
+        {"tab before an entry", "2\r\n\t" + entryLine("A") + entryLine("B"), two, true},
+        {"comment before the count", "; mine\r\n" + two, "0\r\n", true},
+        {"NUL after the count", std::string {"2\0\r\n", 4} + entryLine("A") + entryLine("B"), "0\r\n", true},
+        {"count above the entries", "3\r\n" + entryLine("A") + entryLine("B"), two, true},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program;
+        program.dir.write("LAUNCH.DAT", c.before);
+        program.run("\x1b");
+        EXPECT_EQ(program.dir.read("LAUNCH.DAT"), c.after) << c.what;
+        EXPECT_EQ(program.dir.exists("LAUNCH.DAT.BAK"), c.kept) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(program.dir.read("LAUNCH.DAT.BAK"), c.before) << c.what;
+        }
+        EXPECT_EQ(program.text(32, 14, 66), c.kept ? notice : std::string(53, ' ')) << c.what;
+        if (c.after == two) {
+            EXPECT_EQ(menuRow(program, 14), padded(" 2 ) B", 52)) << c.what;
+        }
+        program.run("\x1b");
+        EXPECT_EQ(program.text(32, 14, 66), std::string(53, ' ')) << c.what << ": said once";
+    }
+}
+
+TEST(Launcher, OpeningLeavesAListInItsOwnFormUnwritten)
+{
+    ProgramRun program;
+    program.dir.write("LAUNCH.DAT", listOf({"A"}));
+    auto const before = fs::last_write_time(program.dir / "LAUNCH.DAT");
+    struct stat held {};
+    ::stat((program.dir / "LAUNCH.DAT").c_str(), &held);
+    program.run("\x1bse0");
+    struct stat after {};
+    ::stat((program.dir / "LAUNCH.DAT").c_str(), &after);
+    EXPECT_EQ(after.st_ino, held.st_ino);
+    EXPECT_EQ(fs::last_write_time(program.dir / "LAUNCH.DAT"), before);
+}
+
+// Entry texts are data: no drive or directory reaches a command interpreter.
+TEST(Launcher, HostileDriveAndDirectoryTextsRunNothing)
+{
+    testing_support::TempDir const victim;
+    std::string const touch = "touch " + (victim / "PWN").string();
+    struct Case {
+        std::string drive;
+        std::string directory;
+        int messageRow;
+        char const* message;
+    };
+    Case const cases[] {
+        {"C;" + touch + ";", "\\", 22, "Invalid drive specification"},
+        {"C", ";" + touch, 22, "Invalid directory"},
+        {"C", "$(" + touch + ")", 22, "Invalid directory"},
+        {"C", "`" + touch + "`", 22, "Invalid directory"},
+        {"C", "|" + touch, 22, "Invalid directory"},
+        {"C", "&& " + touch, 22, "Invalid directory"},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program;
+        program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Bad", c.drive, c.directory, "NOTHERE.EXE"));
+        EXPECT_EQ(program.run("\x1b" "1").status, 1) << c.directory;
+        EXPECT_FALSE(victim.exists("PWN")) << c.drive << " " << c.directory;
+        EXPECT_EQ(program.row(c.messageRow), padded(c.message, 80)) << c.drive << " " << c.directory;
+        EXPECT_EQ(program.row(c.messageRow + 1), padded("File not found", 80)) << c.directory;
+        EXPECT_EQ(program.row(c.messageRow + 2), padded("Hit any key to return to system", 80));
+    }
+}
+
+TEST(Launcher, ADirectoryWithoutABackslashIsBelowTheCurrentOne)
+{
+    ProgramRun program;
+    program.programs = platform::PosixPrograms {program.dir.path()};
+    fs::create_directories(program.dir / "Sub");
+    program.dir.write("Sub/Tool.exe", "");
+    fs::permissions(program.dir / "Sub" / "Tool.exe", fs::perms::owner_all);
+    program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Tool", "c", "sub", "TOOL"));
+    session::Outcome const outcome = program.run("\x1b" "1");
+    EXPECT_EQ(outcome.program, (program.dir / "Sub" / "Tool.exe").string());
+    EXPECT_EQ(program.programs.drives().currentDirectory(), program.dir / "Sub");
 }
 
 // Runs the built program headless in a directory with the keys as its input;

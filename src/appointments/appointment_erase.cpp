@@ -6,6 +6,7 @@
 #include "appointments/appointment_file.h"
 #include "appointments/erase_rules.h"
 #include "calendar/draw_calendar.h"
+#include "console/number_text.h"
 #include "console/prompt.h"
 
 namespace appointments {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::string_view question = "          NUMBER OF APPOINTMENT TO DELETE (0 = NONE/RETURN)";
 constexpr std::string_view continuePrompt = "                        PRESS  C  TO CONTINUE LISTINGS";
+// Above the question when the chosen appointment was no longer the one listed.
+constexpr std::string_view listChangedNotice = "The list changed; nothing was erased";
 
 // The first page holds 35 rows and every later one 36.
 constexpr int rowsPerPage = 36;
@@ -26,7 +29,7 @@ void printEmptyLines(console::Screen& screen, int count)
         screen.printText("", LineEnd::Yes);
 }
 
-// Prints the list a page at a time and gives the count of appointments listed.
+// Prints the list a page at a time.
 class ListPrinter {
 public:
     explicit ListPrinter(console::Console& console) : console_ {console} { }
@@ -44,11 +47,10 @@ public:
         }
     }
 
-    int finish()
+    void finish()
     {
         if (rowOpen_)
             endRow({});
-        return listed_;
     }
 
 private:
@@ -92,16 +94,32 @@ private:
     bool rowOpen_ = false;
 };
 
-// Lists the file as it stands and gives the count of appointments.
-int listAppointments(console::Console& console)
+// Lists the file as it stands and gives the fingerprints of the appointments
+// listed.
+ListedAppointments listAppointments(console::Console& console)
 {
     console.screen.clear();
     printEmptyLines(console.screen, 2);
     ListPrinter printer {console};
+    ListedAppointments listed;
     auto lines = console.files.readLines(appointmentFileName);
-    while (std::optional<std::string_view> line = lines->nextLine())
+    while (std::optional<std::string_view> line = lines->nextLine()) {
         printer.take(*line);
-    return printer.finish();
+        listed.take(*line);
+    }
+    printer.finish();
+    return listed;
+}
+
+// Removes the appointment at that number, under the file's lock, only when
+// its lines are still those listed there; false, with nothing changed, when
+// another program has changed the file since.
+bool eraseAsListed(console::Console& console, ListedAppointments const& listed, std::size_t number)
+{
+    AppointmentRemoval removal {static_cast<float>(number)};
+    return console.files.rewriteKeepingIf(
+        appointmentFileName, [&](std::string_view line) { return removal.keeps(line); },
+        [&] { return removal.removedFingerprint() == listed.fingerprintOf(number); });
 }
 
 }
@@ -109,14 +127,18 @@ int listAppointments(console::Console& console)
 void eraseAppointments(console::Console& console, calendar::CalendarState& calendar,
     colours::ColorSlots const& colors)
 {
-    for (;;) {
-        int const count = listAppointments(console);
-        printEmptyLines(console.screen, 2);
+    for (bool changed = false;;) {
+        ListedAppointments const listed = listAppointments(console);
+        printEmptyLines(console.screen, changed ? 1 : 2);
+        if (changed)
+            console.screen.printText(listChangedNotice, LineEnd::Yes);
         float const chosen = console::promptNumber(console, question);
-        if (chosen == 0 || chosen > static_cast<float>(count))
+        if (chosen == 0 || chosen > static_cast<float>(listed.count()))
             break;
-        AppointmentRemoval removal {chosen};
-        console.files.rewriteKeeping(appointmentFileName, [&](std::string_view line) { return removal.keeps(line); });
+        // A negative or fractional number names no appointment: the list is
+        // shown again.
+        changed = console::isWhole(chosen) && chosen > 0
+            && !eraseAsListed(console, listed, static_cast<std::size_t>(chosen));
     }
     console.screen.clear();
     calendar::drawCalendar(console.screen, calendar, colors);

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace appointments {
 
@@ -9,6 +11,33 @@ namespace appointments {
 // ")     Single day (07-04):    " and so on. A header of no known kind, or one
 // too short to have a kind, gets no label.
 std::string kindLabel(std::string_view header);
+
+// A 64-bit fingerprint of lines, each taken with a line end after it
+// (FNV-1a), by which an erase tells that the appointment it is about to
+// remove is the one that was listed at that number.
+class LinesFingerprint {
+public:
+    void add(std::string_view line);
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037u;
+};
+
+// The fingerprint of each appointment's lines, its header and the text lines
+// under it, numbered from 1 as the erase list numbers them, taken from the
+// lines of the file in order.
+class ListedAppointments {
+public:
+    void take(std::string_view line);
+
+    std::size_t count() const { return appointments_.size(); }
+    // number from 1 to count().
+    std::uint64_t fingerprintOf(std::size_t number) const { return appointments_[number - 1].value(); }
+
+private:
+    std::vector<LinesFingerprint> appointments_;
+};
 
 // Tells, line by line in file order, which lines an erase keeps: all but the
 // header of the chosen appointment and the text lines under it. Appointments
@@ -21,10 +50,14 @@ public:
 
     bool keeps(std::string_view line);
 
+    // The fingerprint of the lines keeps has dropped so far.
+    std::uint64_t removedFingerprint() const { return removed_.value(); }
+
 private:
     float chosenNumber_;
     long headersSeen_ = 0;
     bool inChosen_ = false;
+    LinesFingerprint removed_;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/edited_lines.h"
 #include "console/number_text.h"
 #include "console/records.h"
 
@@ -9,9 +10,12 @@ namespace colours {
 
 namespace {
 
-// A file counts as new when its first value is this marker, which stands for
-// the line a new file would end with.
-constexpr float newColorsMarker = 50;
+// A file whose first value is this marker counts as new: it stands for the
+// line a new file would end with.
+constexpr int newColorsMarker = 50;
+
+// Slots 1 and 4 are display colours; 2, 3, 5 and also 4 are attributes.
+constexpr std::array<int, 5> highest {63, 15, 15, 15, 15};
 
 // Only a whole number names a colour. Rounding a fraction would let 50.4 in
 // the first line become 50, which the next start takes for the new-file marker.
@@ -22,28 +26,49 @@ std::optional<int> wholeIn(std::optional<float> value, int highest)
     return static_cast<int>(*value);
 }
 
-std::optional<ColorSlots> readSlots(std::string_view content)
+std::optional<std::string_view> nextFilledLine(console::EditedLines& lines)
 {
-    console::RecordReader reader {content};
-    // Slots 1 and 4 are display colours; 2, 3, 5 and also 4 are attributes.
-    constexpr std::array<int, 5> highest {63, 15, 15, 15, 15};
+    std::optional<std::string_view> line;
+    do
+        line = lines.next();
+    while (line && console::isBlankLine(*line));
+    return line;
+}
+
+// A file that starts with the marker is new; it is understood when the marker
+// line is all it holds.
+ColorFileReading newFile(console::EditedLines& lines, std::string_view markerLine)
+{
+    bool const onlyTheMarker = markerLine == console::writtenNumber(newColorsMarker) && !nextFilledLine(lines);
+    return {defaultColorSlots, onlyTheMarker};
+}
+
+}
+
+ColorFileReading readColorFile(console::LineSource& source)
+{
+    console::EditedLines lines {source};
     ColorSlots slots;
-    for (std::size_t i = 0; i < slots.values.size(); ++i) {
-        auto const value = wholeIn(reader.readNumber(), highest[i]);
-        if (!value)
-            return std::nullopt;
-        slots.values[i] = *value;
+    bool asWritten = true;
+    std::size_t slot = 0;
+    while (slot < slots.values.size()) {
+        std::optional<std::string_view> const line = nextFilledLine(lines);
+        if (!line)
+            return {defaultColorSlots, slot == 0};
+        console::RecordReader reader {*line};
+        std::size_t const first = slot;
+        while (slot < slots.values.size() && !reader.atEnd()) {
+            std::optional<int> const value = wholeIn(reader.readNumber(), highest[slot]);
+            if (slot == 0 && value == newColorsMarker)
+                return newFile(lines, *line);
+            if (!value)
+                return {defaultColorSlots, false};
+            slots.values[slot++] = *value;
+        }
+        asWritten = asWritten && slot == first + 1 && reader.atEnd()
+            && *line == console::writtenNumber(static_cast<float>(slots.values[first]));
     }
-    return slots;
-}
-
-}
-
-ColorSlots colorSlotsFrom(std::string const& content)
-{
-    if (console::firstNumberBeforeMarker(content, newColorsMarker) == newColorsMarker)
-        return defaultColorSlots;
-    return readSlots(content).value_or(defaultColorSlots);
+    return {slots, asWritten};
 }
 
 std::string colorFileContent(ColorSlots const& slots)
@@ -56,14 +81,20 @@ std::string colorFileContent(ColorSlots const& slots)
 
 ColorSlots loadColorSlots(console::Files& files)
 {
-    ColorSlots const slots = colorSlotsFrom(files.readWhole(colorFileName));
-    saveColorSlots(files, slots);
+    ColorSlots slots;
+    files.changeLocked(colorFileName, [&](console::LineSource& current) {
+        ColorFileReading const read = readColorFile(current);
+        slots = read.slots;
+        return std::optional {console::SmallFileChange {
+            colorFileContent(slots), read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
+    });
     return slots;
 }
 
 void saveColorSlots(console::Files& files, ColorSlots const& slots)
 {
-    files.replaceWhole(colorFileName, colorFileContent(slots));
+    files.changeLocked(colorFileName,
+        [&](console::LineSource&) { return std::optional {console::SmallFileChange {colorFileContent(slots)}}; });
 }
 
 void applyPalette(console::Screen& screen, ColorSlots const& slots)

@@ -26,6 +26,16 @@ public:
         = 0;
 };
 
+// Whether a change of a small file first keeps the old content whole beside
+// it, as NAME.BAK.
+enum class KeepOld { No, Yes };
+
+// What a small file becomes.
+struct SmallFileChange {
+    std::string content;
+    KeepOld keepOld = KeepOld::No;
+};
+
 // The three data files of the current directory. Every operation is one whole
 // pass over one file; a failure throws FatalError with the system's message.
 class Files {
@@ -54,6 +64,24 @@ public:
     // file order, as readLines gives them.
     virtual void rewriteKeeping(std::string const& name,
         std::function<bool(std::string_view line)> const& keep)
+        = 0;
+
+    // As rewriteKeeping, but once keep has seen every line, confirm tells
+    // whether the rewrite goes ahead; when it answers false the file stays as
+    // it is, untouched. The lock is held from the first line read to the end,
+    // so what keep saw is what the file holds. Returns confirm's answer.
+    virtual bool rewriteKeepingIf(std::string const& name,
+        std::function<bool(std::string_view line)> const& keep, std::function<bool()> const& confirm)
+        = 0;
+
+    // Changes a small file under an exclusive lock, created empty when it is
+    // missing: change reads what the file holds at that moment and gives what
+    // it becomes, or nullopt to leave it. The new content replaces the old
+    // atomically before the lock goes, and only when its bytes differ, so a
+    // file that stays the same is never written (a read-only one can still be
+    // read). Returns true when the file was replaced.
+    virtual bool changeLocked(std::string const& name,
+        std::function<std::optional<SmallFileChange>(LineSource& current)> const& change)
         = 0;
 };
 

@@ -13,6 +13,18 @@ public:
     // out here, in this process, and stay in effect afterwards.
     virtual std::string runCommand(std::string const& commandLine) = 0;
 
+    // Makes the drive a letter names current, as the command "D:" does, and
+    // returns what that command prints: "Invalid drive specification" for a
+    // text that is no drive letter. Empty text, or blanks, change nothing.
+    // The text is data: it never reaches a command interpreter.
+    virtual std::string selectDrive(std::string const& drive) = 0;
+
+    // Changes directory as "CD" followed by the directory does, and returns
+    // what that command prints: "Invalid directory" for one that does not
+    // exist. A directory without a leading backslash is relative to the
+    // current one. The text is data: it never reaches a command interpreter.
+    virtual std::string changeDirectory(std::string const& directory) = 0;
+
     // Finds the program file in the current directory (or on PATH); throws
     // FatalError when it cannot be found. Returns what startProgram takes.
     virtual std::string locateProgram(std::string const& programFile) = 0;

@@ -4,6 +4,16 @@
 
 namespace console {
 
+namespace {
+
+// Blanks and tabs around an item are not part of it.
+bool isBlank(char character)
+{
+    return character == ' ' || character == '\t';
+}
+
+}
+
 std::string lineForm(std::string_view text)
 {
     std::string line {text};
@@ -26,22 +36,13 @@ std::string recordForm(std::vector<RecordItem> const& items)
     return line;
 }
 
-std::optional<float> firstNumberBeforeMarker(std::string_view content, float marker)
-{
-    std::string withMarker {content};
-    if (!withMarker.empty() && withMarker.back() != '\n')
-        withMarker += "\r\n";
-    withMarker += recordForm({marker});
-    return RecordReader {withMarker}.readNumber();
-}
-
 std::optional<float> RecordReader::readNumber()
 {
     skipBlanksAndLineEnds();
     if (at_ >= content_.size())
         return std::nullopt;
     std::size_t const start = at_;
-    while (at_ < content_.size() && content_[at_] != ' ' && content_[at_] != ',' && !atLineEnd())
+    while (at_ < content_.size() && !isBlank(content_[at_]) && content_[at_] != ',' && !atLineEnd())
         ++at_;
     std::string_view const item = content_.substr(start, at_ - start);
     consumeSeparator();
@@ -67,7 +68,7 @@ std::optional<std::string> RecordReader::readText()
         while (at_ < content_.size() && content_[at_] != ',' && !atLineEnd())
             ++at_;
         text = content_.substr(start, at_ - start);
-        while (!text.empty() && text.back() == ' ')
+        while (!text.empty() && isBlank(text.back()))
             text.pop_back();
     }
     consumeSeparator();
@@ -77,21 +78,21 @@ std::optional<std::string> RecordReader::readText()
 bool RecordReader::atEnd() const
 {
     for (std::size_t i = at_; i < content_.size(); ++i)
-        if (content_[i] != ' ' && content_[i] != '\r' && content_[i] != '\n')
+        if (!isBlank(content_[i]) && content_[i] != '\r' && content_[i] != '\n')
             return false;
     return true;
 }
 
 void RecordReader::skipBlanksAndLineEnds()
 {
-    while (at_ < content_.size() && (content_[at_] == ' ' || content_[at_] == '\r' || content_[at_] == '\n'))
+    while (at_ < content_.size() && (isBlank(content_[at_]) || content_[at_] == '\r' || content_[at_] == '\n'))
         ++at_;
 }
 
-// Blanks after an item are passed over; then one comma or one line end ends it.
+// Blanks and tabs after an item are passed over; then one comma or one line end ends it.
 void RecordReader::consumeSeparator()
 {
-    while (at_ < content_.size() && content_[at_] == ' ')
+    while (at_ < content_.size() && isBlank(content_[at_]))
         ++at_;
     if (at_ >= content_.size())
         return;

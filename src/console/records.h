@@ -19,14 +19,9 @@ using RecordItem = std::variant<std::string, float>;
 // ("50", "-1"), commas between the items, CR LF after the last.
 std::string recordForm(std::vector<RecordItem> const& items);
 
-// The first number of a file's content as read once a marker record has
-// been appended to it: the marker itself for a file with no values, nullopt
-// when the first item is no number. A last line without a line end gets one
-// before the marker, so the marker never joins it ("10" and "50" are not 1050).
-std::optional<float> firstNumberBeforeMarker(std::string_view content, float marker);
-
-// Reads comma-separated items from the start of a file's content, one item at
-// a time, as records written by recordForm are read back.
+// Reads comma-separated items from the start of a file's content or of one of
+// its lines, one item at a time, as records written by recordForm are read
+// back. Blanks and tabs around an item are not part of it.
 class RecordReader {
 public:
     explicit RecordReader(std::string_view content) : content_ {content} { }

@@ -1,18 +1,16 @@
 #include "launcher/launch_list.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
+#include "console/edited_lines.h"
 #include "console/number_text.h"
 #include "console/records.h"
 
 namespace launcher {
 
 namespace {
-
-// A file counts as new when its first value is this marker, which stands for
-// the line a new file would end with: the empty list.
-constexpr float newListMarker = 0;
 
 std::size_t entriesAnnounced(float count)
 {
@@ -23,8 +21,9 @@ std::size_t entriesAnnounced(float count)
     return static_cast<std::size_t>(console::roundedWhole(count));
 }
 
-std::optional<LaunchEntry> readEntry(console::RecordReader& reader)
+std::optional<LaunchEntry> entryOf(std::string_view line)
 {
+    console::RecordReader reader {line};
     LaunchEntry entry;
     for (std::string* text : {&entry.screenName, &entry.drive, &entry.directory, &entry.programFile}) {
         std::optional<std::string> item = reader.readText();
@@ -44,44 +43,98 @@ std::string storable(std::string text)
     return text;
 }
 
+std::string entryLine(LaunchEntry const& entry)
+{
+    return console::recordForm({storable(entry.screenName), storable(entry.drive), storable(entry.directory),
+        storable(entry.programFile)});
 }
 
-LaunchList launchListFrom(std::string const& content)
+// A line as the file form writes it, without its line end.
+bool isWrittenForm(std::string_view line, std::string_view written)
 {
-    std::optional<float> const count = console::firstNumberBeforeMarker(content, newListMarker);
-    if (!count || *count == newListMarker)
+    return written.size() == line.size() + 2 && written.starts_with(line);
+}
+
+std::optional<std::string_view> nextFilledLine(console::EditedLines& lines)
+{
+    std::optional<std::string_view> line;
+    do
+        line = lines.next();
+    while (line && console::isBlankLine(*line));
+    return line;
+}
+
+// Reads LAUNCH.DAT under its lock and replaces it by the list that edit makes
+// of what it holds, unless its bytes are those already; a file that was not
+// understood is kept whole beside it first.
+LoadedLaunchList changeLaunchFile(console::Files& files, std::function<void(LaunchList& list)> const& edit)
+{
+    LoadedLaunchList loaded;
+    bool understood = true;
+    bool const replaced = files.changeLocked(launchFileName, [&](console::LineSource& current) {
+        LaunchFileReading read = readLaunchFile(current);
+        edit(read.list);
+        loaded.list = read.list;
+        understood = read.understood;
+        return std::optional {console::SmallFileChange {
+            launchFileContent(read.list), understood ? console::KeepOld::No : console::KeepOld::Yes}};
+    });
+    loaded.keptCopy = replaced && !understood;
+    return loaded;
+}
+
+}
+
+LaunchFileReading readLaunchFile(console::LineSource& source)
+{
+    console::EditedLines lines {source};
+    std::optional<std::string_view> const countLine = nextFilledLine(lines);
+    if (!countLine)
         return {};
-    console::RecordReader reader {content};
-    reader.readNumber();
-    LaunchList list;
-    for (std::size_t n = entriesAnnounced(*count); n > 0; --n) {
-        std::optional<LaunchEntry> entry = readEntry(reader);
+    std::string const countText {*countLine};
+    std::optional<float> const count = console::RecordReader {countText}.readNumber();
+    LaunchFileReading read;
+    std::size_t const announced = count ? entriesAnnounced(*count) : 0;
+    while (read.list.size() < announced) {
+        std::optional<std::string_view> const line = nextFilledLine(lines);
+        std::optional<LaunchEntry> entry = line ? entryOf(*line) : std::nullopt;
         if (!entry)
             break;
-        list.push_back(std::move(*entry));
+        read.understood = read.understood && isWrittenForm(*line, entryLine(*entry));
+        read.list.push_back(std::move(*entry));
     }
-    return list;
+    read.understood = read.understood
+        && isWrittenForm(countText, console::recordForm({static_cast<float>(read.list.size())}));
+    return read;
 }
 
 std::string launchFileContent(LaunchList const& list)
 {
     std::string content = console::recordForm({static_cast<float>(list.size())});
     for (LaunchEntry const& entry : list)
-        content += console::recordForm({storable(entry.screenName), storable(entry.drive),
-            storable(entry.directory), storable(entry.programFile)});
+        content += entryLine(entry);
     return content;
 }
 
-LaunchList loadLaunchList(console::Files& files)
+LoadedLaunchList loadLaunchList(console::Files& files)
 {
-    LaunchList const list = launchListFrom(files.readWhole(launchFileName));
-    saveLaunchList(files, list);
-    return list;
+    return changeLaunchFile(files, [](LaunchList&) { });
 }
 
-void saveLaunchList(console::Files& files, LaunchList const& list)
+LoadedLaunchList appendLaunchEntry(console::Files& files, LaunchEntry const& entry)
 {
-    files.replaceWhole(launchFileName, launchFileContent(list));
+    return changeLaunchFile(files, [&](LaunchList& list) {
+        if (list.size() < maxLaunchEntries)
+            list.push_back(entry);
+    });
+}
+
+LoadedLaunchList removeLaunchEntry(console::Files& files, std::size_t number, LaunchEntry const& shown)
+{
+    return changeLaunchFile(files, [&](LaunchList& list) {
+        if (number >= 1 && number <= list.size() && entryLine(list[number - 1]) == entryLine(shown))
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(number - 1));
+    });
 }
 
 }

@@ -29,19 +29,49 @@ struct LaunchEntry {
 // The entries in menu order; entry n of the menu is element n - 1.
 using LaunchList = std::vector<LaunchEntry>;
 
-// The list a LAUNCH.DAT content holds. A first value of 0, a first value that
-// is no number, and an empty file all give the empty list. A count above nine
-// or above the entries the file holds gives the entries present, at most nine;
-// a last entry with fewer than four texts is no entry.
-LaunchList launchListFrom(std::string const& content);
+// What a LAUNCH.DAT holds, read line by line from its start.
+struct LaunchFileReading {
+    // A first value of 0, a first value that is no number, and an empty file
+    // all give the empty list. A count above nine or above the entries the
+    // file holds gives the entries present, at most nine; a line with fewer
+    // than four texts where an entry should be ends the list.
+    LaunchList list;
+    // True when writing the list back loses nothing the file held: every
+    // line up to the last entry the count announces is exactly as the list
+    // writes it again. Aside are a byte order mark, the kind of line ends
+    // (CR LF, LF, or CR alone), lines of nothing but blanks, and whatever
+    // follows the last entry, which the file form ignores.
+    bool understood = true;
+};
+
+// Reading stops after the last entry the count announces, so memory stays
+// the same whatever the file's size.
+LaunchFileReading readLaunchFile(console::LineSource& lines);
 
 // The count on a line of its own, then one line of four quoted texts per entry.
 std::string launchFileContent(LaunchList const& list);
 
-// Reads LAUNCH.DAT (created when missing) and writes it back in its own form,
-// so every opening of the launcher rewrites the file.
-LaunchList loadLaunchList(console::Files& files);
+// The list as LAUNCH.DAT holds it after a load or a change.
+struct LoadedLaunchList {
+    LaunchList list;
+    // The file was not understood and has been kept whole as LAUNCH.DAT.BAK
+    // before it was replaced.
+    bool keptCopy = false;
+};
 
-void saveLaunchList(console::Files& files, LaunchList const& list);
+inline constexpr char const* launchCopyFileName = "LAUNCH.DAT.BAK";
+
+// Every change below is made under the file's lock on what the file holds at
+// that moment, and writes the file only when its bytes change.
+
+// Reads LAUNCH.DAT (created when missing) and writes it back in its own form.
+LoadedLaunchList loadLaunchList(console::Files& files);
+
+// Adds the entry after the last one the file holds now, unless it holds nine.
+LoadedLaunchList appendLaunchEntry(console::Files& files, LaunchEntry const& entry);
+
+// Removes entry number (from 1) when the file still holds there the entry
+// that was shown; otherwise nothing is removed.
+LoadedLaunchList removeLaunchEntry(console::Files& files, std::size_t number, LaunchEntry const& shown);
 
 }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/posix_files.h"
+#include "support/temp_dir.h"
+
 namespace launcher {
 namespace {
+
+using namespace std::string_literals;
 
 std::string entryLine(std::string const& name)
 {
@@ -15,7 +20,16 @@ LaunchEntry entryNamed(std::string const& name)
     return {name, "C", "\\" + name, name + ".EXE"};
 }
 
-TEST(LaunchList, ReadsWhatTheFileHoldsAndNeverMoreThanNine)
+// A LAUNCH.DAT of these bytes read through the file reader.
+LaunchFileReading readContent(std::string const& content)
+{
+    testing_support::TempDir const dir;
+    dir.write(launchFileName, content);
+    platform::PosixFiles files {dir.path()};
+    return readLaunchFile(*files.readLines(launchFileName));
+}
+
+TEST(LaunchList, ReadsWhatTheFileHoldsAndTellsWhetherARewriteLosesAnything)
 {
     std::string nineLines;
     LaunchList nine;
@@ -23,31 +37,41 @@ TEST(LaunchList, ReadsWhatTheFileHoldsAndNeverMoreThanNine)
         nineLines += entryLine(std::string {"P"} + n);
         nine.push_back(entryNamed(std::string {"P"} + n));
     }
+    LaunchList const ab {entryNamed("A"), entryNamed("B")};
     struct Case {
         char const* what;
         std::string content;
         LaunchList expected;
+        bool understood;
     };
     Case const cases[] {
-        {"missing or empty", "", {}},
-        {"new list", "0\r\n", {}},
-        {"zero count hides lines after it", "0\r\n" + entryLine("A"), {}},
-        {"count not a number", "many\r\n" + entryLine("A"), {}},
-        {"negative count", "-2\r\n" + entryLine("A"), {}},
-        {"two entries", "2\r\n" + entryLine("A") + entryLine("B"), {entryNamed("A"), entryNamed("B")}},
-        {"stray line after the last", "1\r\n" + entryLine("A") + "junk\r\n", {entryNamed("A")}},
-        {"count above the entries present", "5\r\n" + entryLine("A") + entryLine("B"),
-            {entryNamed("A"), entryNamed("B")}},
-        {"count above nine", "12\r\n" + nineLines + entryLine("X") + entryLine("Y"), nine},
-        {"last entry cut short", "2\r\n" + entryLine("A") + "\"B\",\"C\"\r\n", {entryNamed("A")}},
-        {"no line end at the end, bare LF", "1\n\"A\",\"C\",\"\\A\",\"A.EXE\"", {entryNamed("A")}},
+        {"missing or empty", "", {}, true},
+        {"new list", "0\r\n", {}, true},
+        {"zero count hides lines after it", "0\r\n" + entryLine("A"), {}, true},
+        {"count not a number", "many\r\n" + entryLine("A"), {}, false},
+        {"negative count", "-2\r\n" + entryLine("A"), {}, false},
+        {"two entries", "2\r\n" + entryLine("A") + entryLine("B"), ab, true},
+        {"stray line after the last", "1\r\n" + entryLine("A") + "junk\r\n", {entryNamed("A")}, true},
+        {"count above the entries present", "5\r\n" + entryLine("A") + entryLine("B"), ab, false},
+        {"count above nine", "12\r\n" + nineLines + entryLine("X") + entryLine("Y"), nine, false},
+        {"last entry cut short", "2\r\n" + entryLine("A") + "\"B\",\"C\"\r\n", {entryNamed("A")}, false},
+        {"no line end at the end, bare LF", "1\n\"A\",\"C\",\"\\A\",\"A.EXE\"", {entryNamed("A")}, true},
+        {"byte order mark", "\xEF\xBB\xBF" "2\r\n" + entryLine("A") + entryLine("B"), ab, true},
+        {"CR alone ends lines", "2\r\"A\",\"C\",\"\\A\",\"A.EXE\"\r\"B\",\"C\",\"\\B\",\"B.EXE\"\r", ab, true},
+        {"blank lines between", "2\r\n\r\n" + entryLine("A") + " \t\r\n" + entryLine("B"), ab, true},
+        {"tabs around items", "2\r\n\t" + entryLine("A") + "\"B\" ,\t\"C\",\"\\B\",\"B.EXE\"\t\r\n", ab, false},
+        {"comment before the count", "; my programs\r\n2\r\n" + entryLine("A") + entryLine("B"), {}, false},
+        {"NUL after the count", "2\0\r\n"s + entryLine("A") + entryLine("B"), {}, false},
         {"commas inside quotes", "1\r\n\"Mail, news\",\"D\",\"\\NET\",\"PINE.EXE\"\r\n",
-            {{"Mail, news", "D", "\\NET", "PINE.EXE"}}},
-        {"unquoted texts", "1\r\nEditor , c,\\src,vi\r\n", {{"Editor", "c", "\\src", "vi"}}},
-        {"four empty texts", "1\r\n\"\",\"\",\"\",\"\"\r\n", {{"", "", "", ""}}},
+            {{"Mail, news", "D", "\\NET", "PINE.EXE"}}, true},
+        {"unquoted texts", "1\r\nEditor , c,\\src,vi\r\n", {{"Editor", "c", "\\src", "vi"}}, false},
+        {"four empty texts", "1\r\n\"\",\"\",\"\",\"\"\r\n", {{"", "", "", ""}}, true},
     };
-    for (Case const& c : cases)
-        EXPECT_EQ(launchListFrom(c.content), c.expected) << c.what;
+    for (Case const& c : cases) {
+        LaunchFileReading const read = readContent(c.content);
+        EXPECT_EQ(read.list, c.expected) << c.what;
+        EXPECT_EQ(read.understood, c.understood) << c.what;
+    }
 }
 
 TEST(LaunchList, WritesTheCountThenOneQuotedLinePerEntry)
@@ -56,17 +80,18 @@ TEST(LaunchList, WritesTheCountThenOneQuotedLinePerEntry)
     LaunchList const list {{"Mail, news", "D", "\\NET", "PINE.EXE"}, {"", "", "", ""}};
     std::string const content = launchFileContent(list);
     EXPECT_EQ(content, "2\r\n\"Mail, news\",\"D\",\"\\NET\",\"PINE.EXE\"\r\n\"\",\"\",\"\",\"\"\r\n");
-    EXPECT_EQ(launchListFrom(content), list);
+    EXPECT_EQ(readContent(content).list, list);
 }
 
 TEST(LaunchList, AQuoteInATextIsWrittenAsAnApostropheSoNothingIsCut)
 {
-    LaunchList const read = launchListFrom("1\r\n\"Editor\",\"C\",\tname\"with quote,\"EDIT\"\r\n");
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].directory, "\tname\"with quote");
-    LaunchList const again = launchListFrom(launchFileContent(read));
+    LaunchFileReading const read = readContent("1\r\n\"Editor\",\"C\",name\"with quote,\"EDIT\"\r\n");
+    ASSERT_EQ(read.list.size(), 1u);
+    EXPECT_EQ(read.list[0].directory, "name\"with quote");
+    EXPECT_FALSE(read.understood);
+    LaunchList const again = readContent(launchFileContent(read.list)).list;
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0].directory, "\tname'with quote");
+    EXPECT_EQ(again[0].directory, "name'with quote");
     EXPECT_EQ(again[0].programFile, "EDIT");
 }
 

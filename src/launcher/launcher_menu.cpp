@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "console/keys.h"
 #include "launcher/launch_list.h"
 #include "launcher/launcher_frame.h"
 #include "launcher/launcher_setup.h"
@@ -44,13 +46,21 @@ void printCommandOutput(console::Screen& screen, std::string_view output)
     }
 }
 
-// Makes the entry's drive and then its directory current; whatever either
-// command answers is shown, and the program file is started all the same.
+// Makes the entry's drive and then its directory current, both as data and
+// never through a command interpreter; whatever either change answers is
+// shown, and the program file is started all the same.
 LauncherExit runLaunchEntry(console::Console& console, LaunchEntry const& entry)
 {
-    printCommandOutput(console.screen, console.programs.runCommand(entry.drive + ":"));
-    printCommandOutput(console.screen, console.programs.runCommand("CD" + entry.directory));
+    printCommandOutput(console.screen, console.programs.selectDrive(entry.drive));
+    printCommandOutput(console.screen, console.programs.changeDirectory(entry.directory));
     return {LauncherExit::Way::RunProgram, entry.programFile};
+}
+
+// On a free row below the launcher's frame.
+void showKeptCopyNotice(console::Screen& screen)
+{
+    screen.locate({32, 14});
+    screen.printText("LAUNCH.DAT was not understood; kept as LAUNCH.DAT.BAK", LineEnd::Yes);
 }
 
 std::optional<std::size_t> chosenEntry(console::Key const& key, LaunchList const& list)
@@ -67,9 +77,13 @@ std::optional<std::size_t> chosenEntry(console::Key const& key, LaunchList const
 
 LauncherExit showLauncher(console::Console& console, colours::ColorSlots const& colors)
 {
+    bool keptCopy = false;
     for (;;) {
-        LaunchList const list = loadLaunchList(console.files);
+        LoadedLaunchList const loaded = loadLaunchList(console.files);
+        LaunchList const& list = loaded.list;
         drawLauncherMenu(console.screen, colors, list);
+        if (std::exchange(keptCopy, false) || loaded.keptCopy)
+            showKeptCopyNotice(console.screen);
         for (bool waiting = true; waiting;) {
             console::Key const key = console.waitKey();
             if (std::optional<std::size_t> const number = chosenEntry(key, list))
@@ -78,9 +92,11 @@ LauncherExit showLauncher(console::Console& console, colours::ColorSlots const& 
                 console.screen.clear();
                 return {LauncherExit::Way::ClearedEnd};
             }
-            if (key == "S" || key == "s") {
-                if (launcherSetup(console, colors, list) == SetupEnd::EndProgram)
+            if (console::isKey(key, "Ss")) {
+                SetupEnd const end = launcherSetup(console, colors, list);
+                if (end.way == SetupEnd::Way::EndProgram)
                     return {LauncherExit::Way::ShownEnd};
+                keptCopy = end.keptCopy;
                 waiting = false;
             }
         }

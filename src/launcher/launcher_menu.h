@@ -17,8 +17,10 @@ struct LauncherExit {
     std::string programFile {};
 };
 
-// The launcher: LAUNCH.DAT loaded (and rewritten), the menu of nine numbered
-// rows under "0 ) DOS", and its keys. A number up to the count chooses that
+// The launcher: LAUNCH.DAT loaded (and rewritten when its bytes change), the
+// menu of nine numbered rows under "0 ) DOS", a line below the frame when
+// LAUNCH.DAT was not understood and has been kept as LAUNCH.DAT.BAK, and its
+// keys. A number up to the count chooses that
 // entry; S opens the setup, after which the launcher starts over from the file.
 // Text is printed in the text colour.
 LauncherExit showLauncher(console::Console& console, colours::ColorSlots const& colors);

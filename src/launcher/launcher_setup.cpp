@@ -1,5 +1,6 @@
 #include "launcher/launcher_setup.h"
 
+#include "console/keys.h"
 #include "console/prompt.h"
 #include "launcher/launcher_frame.h"
 
@@ -17,7 +18,7 @@ void printAt(console::Screen& screen, console::TextPos at, std::string_view text
 
 // The erase prompt waits for the number of an entry; 0 leaves without a change.
 // A key's number is its first character's code less that of "0".
-SetupEnd eraseLaunchEntry(console::Console& console, colours::ColorSlots const& colors, LaunchList& list)
+SetupEnd eraseLaunchEntry(console::Console& console, colours::ColorSlots const& colors, LaunchList const& list)
 {
     console::Screen& screen = console.screen;
     printAt(screen, {launcherPromptRow, 25}, std::string(28, ' '), LineEnd::Yes);
@@ -27,17 +28,17 @@ SetupEnd eraseLaunchEntry(console::Console& console, colours::ColorSlots const& 
         console::Key const key = console.waitKey();
         int const number = static_cast<unsigned char>(key[0]) - '0';
         if (number == 0)
-            return SetupEnd::ShowLauncher;
+            return {SetupEnd::Way::ShowLauncher};
         if (number >= 1 && static_cast<std::size_t>(number) <= list.size()) {
-            list.erase(list.begin() + (number - 1));
-            saveLaunchList(console.files, list);
-            return SetupEnd::ShowLauncher;
+            auto const chosen = static_cast<std::size_t>(number);
+            bool const keptCopy = removeLaunchEntry(console.files, chosen, list[chosen - 1]).keptCopy;
+            return {SetupEnd::Way::ShowLauncher, keptCopy};
         }
     }
 }
 
 // The questionnaire for a new last entry, then Y to keep it or N to drop it.
-SetupEnd addLaunchEntry(console::Console& console, colours::ColorSlots const& colors, LaunchList& list)
+SetupEnd addLaunchEntry(console::Console& console, colours::ColorSlots const& colors)
 {
     console::Screen& screen = console.screen;
     drawLauncherFrame(screen, colors);
@@ -59,30 +60,27 @@ SetupEnd addLaunchEntry(console::Console& console, colours::ColorSlots const& co
     printAt(screen, {launcherPromptRow, 24}, "IS THIS INFO CORRECT  (Y OR N)", LineEnd::Yes);
     for (;;) {
         console::Key const key = console.waitKey();
-        if (key == "Y" || key == "y") {
-            list.push_back(std::move(entry));
-            saveLaunchList(console.files, list);
-            return SetupEnd::ShowLauncher;
-        }
-        if (key == "N" || key == "n")
-            return SetupEnd::ShowLauncher;
+        if (console::isKey(key, "Yy"))
+            return {SetupEnd::Way::ShowLauncher, appendLaunchEntry(console.files, entry).keptCopy};
+        if (console::isKey(key, "Nn"))
+            return {SetupEnd::Way::ShowLauncher};
     }
 }
 
 }
 
-SetupEnd launcherSetup(console::Console& console, colours::ColorSlots const& colors, LaunchList list)
+SetupEnd launcherSetup(console::Console& console, colours::ColorSlots const& colors, LaunchList const& list)
 {
     printAt(console.screen, {launcherPromptRow, 25}, "A = ADD  E = ERASE  Q = QUIT", LineEnd::Yes);
     for (;;) {
         console::Key const key = console.waitKey();
-        if (key == "Q" || key == "q")
-            return SetupEnd::EndProgram;
-        if (key == "E" || key == "e")
+        if (console::isKey(key, "Qq"))
+            return {SetupEnd::Way::EndProgram};
+        if (console::isKey(key, "Ee"))
             return eraseLaunchEntry(console, colors, list);
         // A full list takes no new entry.
-        if ((key == "A" || key == "a") && list.size() < maxLaunchEntries)
-            return addLaunchEntry(console, colors, list);
+        if (console::isKey(key, "Aa") && list.size() < maxLaunchEntries)
+            return addLaunchEntry(console, colors);
     }
 }
 

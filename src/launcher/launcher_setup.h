@@ -5,14 +5,21 @@
 
 namespace launcher {
 
-enum class SetupEnd {
-    ShowLauncher,  // the launcher starts over from LAUNCH.DAT
-    EndProgram,    // the program ends with the launcher screen still showing
+struct SetupEnd {
+    enum class Way {
+        ShowLauncher,  // the launcher starts over from LAUNCH.DAT
+        EndProgram,    // the program ends with the launcher screen still showing
+    };
+    Way way;
+    // The change found LAUNCH.DAT not understood and kept it as LAUNCH.DAT.BAK.
+    bool keptCopy = false;
 };
 
 // The setup line on the launcher's prompt row and its keys: A adds an entry,
-// E erases one by its number, Q ends the program. Every change is saved to
-// LAUNCH.DAT before the launcher starts over. list is the list as loaded.
-SetupEnd launcherSetup(console::Console& console, colours::ColorSlots const& colors, LaunchList list);
+// E erases one by its number, Q ends the program. Every change is made to
+// LAUNCH.DAT as it stands then, before the launcher starts over: an add
+// follows the entries it holds, an erase removes the chosen entry only when
+// the file still holds it at that number. list is the list as shown.
+SetupEnd launcherSetup(console::Console& console, colours::ColorSlots const& colors, LaunchList const& list);
 
 }

@@ -44,8 +44,11 @@ std::optional<std::string_view> directoryArgument(std::string_view commandLine)
     return std::nullopt;
 }
 
-std::string changeDirectory(Drives& drives, std::string_view argument)
+}
+
+std::string directoryCommand(Drives& drives, std::string_view path)
 {
+    std::string_view const argument = trimmed(path);
     if (argument.empty())
         return line(drives.shownDirectory(drives.currentDrive()));
     if (argument.size() == 2 && argument[1] == ':') {
@@ -58,6 +61,12 @@ std::string changeDirectory(Drives& drives, std::string_view argument)
     return drives.changeDirectory(argument) ? std::string {} : line(invalidDirectoryMessage);
 }
 
+std::string driveCommand(Drives& drives, std::string_view drive)
+{
+    drive = trimmed(drive);
+    if (drive.empty())
+        return {};
+    return drive.size() == 1 && drives.selectDrive(drive[0]) ? std::string {} : line(invalidDriveMessage);
 }
 
 std::optional<std::string> runInternalCommand(Drives& drives, std::string_view commandLine)
@@ -66,9 +75,9 @@ std::optional<std::string> runInternalCommand(Drives& drives, std::string_view c
     if (commandLine.empty() || commandLine.starts_with(':'))
         return std::string {};
     if (commandLine.size() == 2 && commandLine[1] == ':')
-        return drives.selectDrive(commandLine[0]) ? std::string {} : line(invalidDriveMessage);
+        return driveCommand(drives, commandLine.substr(0, 1));
     if (std::optional<std::string_view> const argument = directoryArgument(commandLine))
-        return changeDirectory(drives, *argument);
+        return directoryCommand(drives, *argument);
     return std::nullopt;
 }
 

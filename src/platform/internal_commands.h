@@ -18,4 +18,11 @@ inline constexpr char const* invalidDirectoryMessage = "Invalid directory";
 // these.
 std::optional<std::string> runInternalCommand(Drives& drives, std::string_view commandLine);
 
+// The drive command for a drive letter ("D" for "D:"); blanks around it are
+// passed over, and no letter at all does nothing.
+std::string driveCommand(Drives& drives, std::string_view drive);
+
+// The CD command for the path that follows the word CD.
+std::string directoryCommand(Drives& drives, std::string_view path);
+
 }

@@ -183,3 +183,91 @@ void PosixFiles::rewriteKeeping(std::string const& name, std::function<bool(std:
 }
 
 }
+
+namespace platform {
+
+namespace {
+
+// True when the open file holds exactly these bytes.
+bool holdsExactly(int descriptor, std::string_view content)
+{
+    struct stat file {};
+    if (::fstat(descriptor, &file) < 0)
+        failWithErrno();
+    if (static_cast<std::uint64_t>(file.st_size) != content.size())
+        return false;
+    std::string held(content.size(), '\0');
+    std::size_t got = 0;
+    while (got < held.size()) {
+        ssize_t const read = ::pread(descriptor, held.data() + got, held.size() - got, static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            failWithErrno();
+        if (read == 0)
+            return false;
+        got += static_cast<std::size_t>(read);
+    }
+    return held == content;
+}
+
+// A whole copy of an open file, streamed, put in place atomically.
+void keepCopy(int descriptor, std::string const& copyPath)
+{
+    struct stat file {};
+    if (::fstat(descriptor, &file) < 0)
+        failWithErrno();
+    ReplacementFile copy {copyPath};
+    copy.copyFrom(descriptor, 0, static_cast<std::uint64_t>(file.st_size));
+    copy.commit();
+}
+
+}
+
+bool PosixFiles::rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
+    std::function<bool()> const& confirm)
+{
+    std::string const path = pathOf(name);
+    FileDescriptor locked = openLocked(path, O_RDONLY);
+    FileDescriptor reading {::dup(locked.get())};
+    if (!reading.valid())
+        failWithErrno();
+    std::vector<ByteRange> const dropped = droppedRanges(LineReader {std::move(reading)}, keep);
+    if (!confirm())
+        return false;
+    struct stat file {};
+    if (::fstat(locked.get(), &file) < 0)
+        failWithErrno();
+    ReplacementFile replacement {path};
+    std::uint64_t from = 0;
+    for (ByteRange const range : dropped) {
+        replacement.copyFrom(locked.get(), from, range.begin);
+        from = range.end;
+    }
+    replacement.copyFrom(locked.get(), from, static_cast<std::uint64_t>(file.st_size));
+    replacement.commit();
+    return true;
+}
+
+bool PosixFiles::changeLocked(std::string const& name,
+    std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change)
+{
+    std::string const path = pathOf(name);
+    // Read access is enough for the lock, so a read-only file can be read.
+    FileDescriptor locked = openLocked(path, O_RDONLY | O_CREAT);
+    FileDescriptor reading {::dup(locked.get())};
+    if (!reading.valid())
+        failWithErrno();
+    LineReader current {std::move(reading)};
+    std::optional<console::SmallFileChange> const changed = change(current);
+    if (!changed || holdsExactly(locked.get(), changed->content))
+        return false;
+    if (changed->keepOld == console::KeepOld::Yes)
+        keepCopy(locked.get(), path + ".BAK");
+    ReplacementFile replacement {path};
+    replacement.write(changed->content);
+    replacement.commit();
+    return true;
+}
+
+}

@@ -21,6 +21,10 @@ public:
     void appendLines(std::string const& name, std::string_view lines) override;
     void rewriteKeeping(std::string const& name,
         std::function<bool(std::string_view line)> const& keep) override;
+    bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
+        std::function<bool()> const& confirm) override;
+    bool changeLocked(std::string const& name,
+        std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change) override;
 
 private:
     std::string pathOf(std::string const& name) const;

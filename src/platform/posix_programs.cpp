@@ -116,3 +116,17 @@ void PosixPrograms::startProgram(std::string const& located)
 }
 
 }
+
+namespace platform {
+
+std::string PosixPrograms::selectDrive(std::string const& drive)
+{
+    return driveCommand(drives_, drive);
+}
+
+std::string PosixPrograms::changeDirectory(std::string const& directory)
+{
+    return directoryCommand(drives_, directory);
+}
+
+}

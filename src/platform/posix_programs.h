@@ -26,6 +26,10 @@ public:
     // itself, with no shell between, in the current drive's directory.
     void startProgram(std::string const& located) override;
 
+    // Carried out here, on the drives, as the drive and CD commands are.
+    std::string selectDrive(std::string const& drive) override;
+    std::string changeDirectory(std::string const& directory) override;
+
     Drives const& drives() const { return drives_; }
 
 private:

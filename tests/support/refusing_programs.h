@@ -12,6 +12,8 @@ namespace testing_support {
 class RefusingPrograms final : public console::Programs {
 public:
     std::string runCommand(std::string const&) override { return {}; }
+    std::string selectDrive(std::string const&) override { return {}; }
+    std::string changeDirectory(std::string const&) override { return {}; }
     std::string locateProgram(std::string const&) override
     {
         throw console::FatalError {console::failure::fileNotFound};
