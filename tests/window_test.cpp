@@ -124,7 +124,7 @@ TEST_F(Window, SyntheticKeyEventsReachTheProgramAsTheHeadlessKeyTexts)
             keys.push_back(window.waitKey(screen));
     } catch (console::InputEnded const&) {
     }
-    EXPECT_EQ(keys, headlessKeys(std::string_view {"Gq\0H\r\r7\x1b\b\0; \0S\0Q\0D", 18}));
+    EXPECT_EQ(keys, headlessKeys(std::string_view {"Gq\0H\r\r7\x1b\b\0;\x82 \0S\0Q\0D", 19}));
     // A closed window stays closed.
     EXPECT_THROW(window.waitKey(screen), console::InputEnded);
 }
