@@ -278,18 +278,31 @@ void WindowFrontend::handleWindowEvent(std::uint8_t what)
 {
     if (what == SDL_WINDOWEVENT_CLOSE)
         closed_ = true;
-    else if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED)
+    else if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED)
         present();
+}
+
+// Without a window manager SDL may keep the full-screen size after the X
+// server has given the window back its own; setting the window's size again
+// makes SDL's size, and with it the renderer's output, the window's real one.
+void WindowFrontend::toggleFullScreen()
+{
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        SDL_SetWindowSize(window_.get(), windowedSize_.width, windowedSize_.height);
+    } else {
+        SDL_GetWindowSize(window_.get(), &windowedSize_.width, &windowedSize_.height);
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    present();
 }
 
 void WindowFrontend::handleKeyPress(SDL_KeyboardEvent const& press)
 {
     if (isFullScreenToggle(press.keysym.sym, press.keysym.mod)) {
         // Held down, the toggle would flicker between the two.
-        if (!press.repeat) {
-            bool const full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-            SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
+        if (!press.repeat)
+            toggleFullScreen();
     } else if (auto key = pressedKey(press.keysym.sym, press.keysym.mod)) {
         typed_.push_back(std::move(*key));
     }

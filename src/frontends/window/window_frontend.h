@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontends/frontend.h"
+#include "frontends/window/letterbox.h"
 #include "frontends/window/signal_watch.h"
 #include "frontends/window/typing_cursor.h"
 
@@ -72,6 +73,7 @@ private:
     void handle(SDL_Event const& event);
     void handleWindowEvent(std::uint8_t what);
     void handleKeyPress(SDL_KeyboardEvent const& press);
+    void toggleFullScreen();
     // Gives back the window and SDL's video.
     void close();
 
@@ -88,6 +90,8 @@ private:
     std::optional<TypingCursor> cursor_;
     bool underlineDrawn_ = false;
     std::uint32_t underlineColour_ = 0;
+    // The window's size before it went full screen.
+    Size windowedSize_ {};
     std::deque<console::Key> typed_;
     bool closed_ = false;
 };
