@@ -19,21 +19,27 @@
 
 namespace {
 
-std::unique_ptr<frontends::Frontend> chooseFrontend(daywise::CommandLine const& line)
+// The front end, and whether it is a window.
+struct ChosenFrontend {
+    std::unique_ptr<frontends::Frontend> frontend;
+    bool window = false;
+};
+
+ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
 {
     if (line.mode == daywise::Mode::Headless)
-        return std::make_unique<frontends::headless::HeadlessFrontend>(
-            STDIN_FILENO, frontends::headless::PictureFiles {line.dumpFile, line.pixelsFile, line.pngFile});
+        return {std::make_unique<frontends::headless::HeadlessFrontend>(
+            STDIN_FILENO, frontends::headless::PictureFiles {line.dumpFile, line.pixelsFile, line.pngFile})};
     if (line.mode == daywise::Mode::Interactive && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
-        return std::make_unique<frontends::terminal::TerminalFrontend>(STDIN_FILENO, STDOUT_FILENO);
+        return {std::make_unique<frontends::terminal::TerminalFrontend>(STDIN_FILENO, STDOUT_FILENO)};
     if (line.mode == daywise::Mode::Window
         || (line.mode == daywise::Mode::Interactive && frontends::loading::displayNamed())) {
         frontends::loading::OpenedWindow opened = frontends::loading::openWindow(line.scale);
         if (opened.frontend)
-            return std::move(opened.frontend);
+            return {std::move(opened.frontend), true};
         std::fprintf(stderr, "daywise: %s\n", opened.failure.c_str());
     }
-    return nullptr;
+    return {};
 }
 
 // The agenda and the iCalendar export: plain text to standard output, through
@@ -52,7 +58,7 @@ int runPrintout(daywise::CommandLine const& line)
 
 int runInteractive(daywise::CommandLine const& line)
 {
-    std::unique_ptr<frontends::Frontend> frontend = chooseFrontend(line);
+    auto [frontend, window] = chooseFrontend(line);
     if (!frontend) {
         if (line.mode != daywise::Mode::Window)
             std::fputs("daywise: no terminal to run in (try --headless)\n", stderr);
@@ -62,6 +68,10 @@ int runInteractive(daywise::CommandLine const& line)
     platform::SystemClock clock;
     platform::PosixFiles files {"."};
     platform::PosixPrograms programs;
+    // Started from the desktop, a window has no terminal for a text program
+    // to show itself in: it gets one of its own.
+    if (window && !::isatty(STDOUT_FILENO))
+        programs.setTextPrograms(platform::PosixPrograms::TextPrograms::InTerminalEmulator);
     session::Session session {{screen, *frontend, clock, files, programs}};
     session::Outcome const outcome = session::run(session);
     frontend->finish(screen);

@@ -13,6 +13,7 @@
 
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/headless/key_bytes.h"
+#include "frontends/window/argb_frame.h"
 #include "frontends/window/window_frontend.h"
 #include "support/program_run.h"
 
@@ -110,6 +111,54 @@ std::vector<std::uint32_t> presented(WindowFrontend const& window, int& width, i
     return pixels;
 }
 
+// The picture as the window should show it at scale 1, row by row: the
+// screen's pixels, and the underline of a typing cursor in a cell when given.
+std::vector<std::uint32_t> expectedPicture(console::Screen const& screen, std::optional<console::TextPos> underlined)
+{
+    std::vector<std::uint32_t> picture(640 * 350);
+    frontends::window::paintFrame(screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
+    if (underlined)
+        for (int y = underlined->row * 8 - 2; y < underlined->row * 8; ++y)
+            for (int x = (underlined->column - 1) * 8; x < underlined->column * 8; ++x)
+                picture[y * 640 + x] = frontends::window::argbOf(screen, screen.color());
+    return picture;
+}
+
+// Every window row of a scale 1 window against the picture row it samples.
+void expectShown(WindowFrontend const& window, std::vector<std::uint32_t> const& picture)
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> const shown = presented(window, width, height);
+    ASSERT_EQ(width, 640);
+    ASSERT_EQ(height, 480);
+    for (int y = 0; y < height; ++y) {
+        int const pictureRow = (2 * y + 1) * 350 / 960;
+        auto const windowRow = shown.begin() + y * width;
+        ASSERT_TRUE(std::equal(windowRow, windowRow + width, picture.begin() + pictureRow * 640))
+            << "window row " << y << " differs from picture row " << pictureRow;
+    }
+}
+
+TEST_F(Window, ALinePromptShowsAnUnderlineAtTheReplyCellUntilAnotherWait)
+{
+    ProgramRun program;
+    program.run("G");
+    console::Screen const& screen = program.screen;
+    ASSERT_EQ(screen.rowText(2).substr(22, 34), "Number of Month to goto(0 = ESC)? ");
+    console::TextPos const replyCell {2, 57};
+    ASSERT_EQ(screen.cursor(), replyCell);
+
+    WindowFrontend window {1};
+    push({typed("1")});
+    EXPECT_EQ(window.waitTypedKey(screen), "1");
+    expectShown(window, expectedPicture(screen, replyCell));
+    // The main screen's wait takes the cursor away; the picture is unchanged.
+    push({typed("N")});
+    EXPECT_EQ(window.waitKey(screen), "N");
+    expectShown(window, expectedPicture(screen, std::nullopt));
+}
+
 TEST_F(Window, SyntheticKeyEventsReachTheProgramAsTheHeadlessKeyTexts)
 {
     WindowFrontend window {1};
@@ -124,7 +173,7 @@ TEST_F(Window, SyntheticKeyEventsReachTheProgramAsTheHeadlessKeyTexts)
             keys.push_back(window.waitKey(screen));
     } catch (console::InputEnded const&) {
     }
-    EXPECT_EQ(keys, headlessKeys(std::string_view {"Gq\0H\r\r7\x1b\b\0; \0S\0Q\0D", 18}));
+    EXPECT_EQ(keys, headlessKeys(std::string_view {"Gq\0H\r\r7\x1b\b\0;\x82 \0S\0Q\0D", 19}));
     // A closed window stays closed.
     EXPECT_THROW(window.waitKey(screen), console::InputEnded);
 }
@@ -145,21 +194,9 @@ TEST_F(Window, ThePresentedFrameIsTheHeadlessPictureOfTheSameKeys)
     session::Session session {{program.screen, window, program.clock, program.files, program.programs}};
     EXPECT_EQ(session::run(session).status, 0);
     ASSERT_EQ(program.screen.rowText(9), headless.screen.rowText(9));
-
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> const shown = presented(window, width, height);
-    ASSERT_EQ(width, 640);
-    ASSERT_EQ(height, 480);
     // Nearest-neighbour sampling at pixel centres: window row y shows picture
     // row (y + 1/2) * 350 / 480, every pixel in its exact colour.
-    for (int y = 0; y < height; ++y) {
-        int const pictureRow = (2 * y + 1) * 350 / 960;
-        auto const windowRow = shown.begin() + y * width;
-        auto const expectedRow = expected.begin() + pictureRow * 640;
-        ASSERT_TRUE(std::equal(windowRow, windowRow + width, expectedRow))
-            << "window row " << y << " differs from picture row " << pictureRow;
-    }
+    expectShown(window, expected);
 }
 
 TEST_F(Window, AResizedWindowKeepsThePictureShapeBetweenBlackBars)

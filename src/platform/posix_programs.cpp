@@ -14,6 +14,7 @@
 #include "platform/file_descriptor.h"
 #include "platform/internal_commands.h"
 #include "platform/program_lookup.h"
+#include "platform/terminal_need.h"
 
 extern char** environ;
 
@@ -86,6 +87,12 @@ std::string runCaptured(std::vector<std::string> arguments, std::filesystem::pat
     return output;
 }
 
+std::string_view searchPath()
+{
+    char const* named = std::getenv("PATH");
+    return named ? named : "";
+}
+
 }
 
 PosixPrograms::PosixPrograms() : drives_ {std::filesystem::current_path()} { }
@@ -99,8 +106,7 @@ std::string PosixPrograms::runCommand(std::string const& commandLine)
 
 std::string PosixPrograms::locateProgram(std::string const& programFile)
 {
-    char const* searchPath = std::getenv("PATH");
-    return locateProgramFile(drives_, programFile, searchPath ? searchPath : "").string();
+    return locateProgramFile(drives_, programFile, searchPath()).string();
 }
 
 void PosixPrograms::startProgram(std::string const& located)
@@ -110,6 +116,8 @@ void PosixPrograms::startProgram(std::string const& located)
     std::vector<std::string> arguments {located};
     if (runsThroughShell(located))
         arguments.insert(arguments.begin(), defaultInterpreter);
+    if (textPrograms_ == TextPrograms::InTerminalEmulator && needsTerminal(located))
+        arguments = inTerminalEmulator(std::move(arguments), searchPath());
     std::vector<char*> const argv = argumentVector(arguments);
     ::execv(argv[0], argv.data());
     failWithErrno();

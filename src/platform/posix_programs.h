@@ -23,17 +23,24 @@ public:
     std::string runCommand(std::string const& commandLine) override;
     std::string locateProgram(std::string const& programFile) override;
     // A .BAT or .SH file runs as "/bin/sh FILE"; anything else is executed
-    // itself, with no shell between, in the current drive's directory.
+    // itself, with no shell between, in the current drive's directory. With
+    // TextPrograms::InTerminalEmulator a program that needs a terminal
+    // (needsTerminal) runs in the desktop's terminal emulator.
     void startProgram(std::string const& located) override;
 
     // Carried out here, on the drives, as the drive and CD commands are.
     std::string selectDrive(std::string const& drive) override;
     std::string changeDirectory(std::string const& directory) override;
 
+    // Where a program that shows itself through a terminal is started.
+    enum class TextPrograms { Here, InTerminalEmulator };
+    void setTextPrograms(TextPrograms where) { textPrograms_ = where; }
+
     Drives const& drives() const { return drives_; }
 
 private:
     Drives drives_;
+    TextPrograms textPrograms_ = TextPrograms::Here;
 };
 
 }

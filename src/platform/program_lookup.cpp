@@ -36,22 +36,6 @@ std::optional<std::filesystem::path> findProgram(std::filesystem::path const& di
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> findOnSearchPath(std::string_view searchPath, std::string const& name)
-{
-    while (!searchPath.empty()) {
-        std::size_t const end = searchPath.find(':');
-        std::string_view const directory = searchPath.substr(0, end);
-        searchPath.remove_prefix(end == std::string_view::npos ? searchPath.size() : end + 1);
-        if (directory.empty())
-            continue;
-        std::filesystem::path candidate = std::filesystem::path {directory} / name;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
 // A file the shell reads needs reading; any other needs executing.
 void checkRunnable(std::filesystem::path const& file)
 {
@@ -59,6 +43,22 @@ void checkRunnable(std::filesystem::path const& file)
         failWithErrno();
 }
 
+}
+
+std::optional<std::filesystem::path> findOnSearchPath(std::string_view searchPath, std::string_view name)
+{
+    while (!searchPath.empty()) {
+        std::size_t const end = searchPath.find(':');
+        std::string_view const directory = searchPath.substr(0, end);
+        searchPath.remove_prefix(end == std::string_view::npos ? searchPath.size() : end + 1);
+        if (directory.empty())
+            continue;
+        std::filesystem::path candidate = std::filesystem::path {directory} / std::filesystem::path {name};
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 bool runsThroughShell(std::filesystem::path const& file)

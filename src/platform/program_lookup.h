@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/drives.h"
@@ -9,6 +10,10 @@ namespace platform {
 // True for a file that runs through the shell (.BAT and .SH, in any case)
 // rather than being executed itself.
 bool runsThroughShell(std::filesystem::path const& file);
+
+// The first executable file of the name in the directories of searchPath
+// (joined by ":"), as the shell finds a command.
+std::optional<std::filesystem::path> findOnSearchPath(std::string_view searchPath, std::string_view name);
 
 // Finds the program file an entry names. The name may carry a drive and
 // directories; it is looked up from the current directory (of that drive) as

@@ -31,14 +31,8 @@ public:
             close_(window_, nullptr);
     }
 
-    console::Key waitKey(console::Screen const& shown) override
-    {
-        char key[2];
-        int const length = window_ ? waitKey_(window_, &shown, key) : 0;
-        if (length == 0)
-            throw console::InputEnded {};
-        return console::Key(key, static_cast<std::size_t>(length));
-    }
+    console::Key waitKey(console::Screen const& shown) override { return wait(shown, DaywiseWaitForKey); }
+    console::Key waitTypedKey(console::Screen const& shown) override { return wait(shown, DaywiseWaitForTypedKey); }
 
     void finish(console::Screen const& last) override
     {
@@ -47,6 +41,15 @@ public:
     }
 
 private:
+    console::Key wait(console::Screen const& shown, DaywiseWait what)
+    {
+        char key[2];
+        int const length = window_ ? waitKey_(window_, &shown, what, key) : 0;
+        if (length == 0)
+            throw console::InputEnded {};
+        return console::Key(key, static_cast<std::size_t>(length));
+    }
+
     DaywiseWindow* window_;
     WaitKey waitKey_;
     CloseWindow close_;

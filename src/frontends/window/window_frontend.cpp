@@ -1,12 +1,13 @@
 #include "frontends/window/window_frontend.h"
 
-#include <cstdlib>
+#include <array>
 #include <string_view>
 
 #include <SDL.h>
 
 #include "frontends/window/argb_frame.h"
 #include "frontends/window/letterbox.h"
+#include "frontends/window/silenced_errors.h"
 #include "frontends/window/window_keys.h"
 
 namespace frontends::window {
@@ -45,29 +46,66 @@ bool showsOnADisplay()
     return asked && driver == asked;
 }
 
+// A signal ends the input as a closed window does. SDL_PushEvent may be
+// called from any thread and wakes the wait.
+void wakeWithQuit()
+{
+    SDL_Event quit {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
-WindowFrontend::WindowFrontend(int scale) : frame_(Screen::width * Screen::height)
+std::string failure(char const* what)
 {
+    return std::string {what} + SDL_GetError();
+}
+
+}
+
+WindowFrontend::Video::Video()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowUnavailable {failure("cannot start the video: ")};
+}
+
+WindowFrontend::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowFrontend::Destroy::operator()(SDL_Window* window) const
+{
+    SDL_DestroyWindow(window);
+}
+
+void WindowFrontend::Destroy::operator()(SDL_Renderer* renderer) const
+{
+    SDL_DestroyRenderer(renderer);
+}
+
+void WindowFrontend::Destroy::operator()(SDL_Texture* texture) const
+{
+    SDL_DestroyTexture(texture);
+}
+
+WindowFrontend::WindowFrontend(int scale) : signals_ {wakeWithQuit}, frame_(Screen::width * Screen::height)
+{
+    // The threads SDL starts from here on leave the signals to the watch.
+    SignalWatch::Held const opening {signals_, SignalWatch::Waiting::No};
+    SilencedErrors const silenced;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A calendar left open on the desk must not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw WindowUnavailable {std::string {"cannot start the video: "} + SDL_GetError()};
-    started_ = true;
-    if (!showsOnADisplay()) {
-        close();
+    video_.emplace();
+    if (!showsOnADisplay())
         throw WindowUnavailable {"no display to open a window on"};
-    }
     Size const size = windowSize(chosenScale(scale));
-    window_ = SDL_CreateWindow("daywise", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_.reset(SDL_CreateWindow("daywise", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_)
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_ || !createTexture()) {
-        std::string const message = std::string {"cannot open a window: "} + SDL_GetError();
-        close();
-        throw WindowUnavailable {message};
-    }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_ || !createTexture())
+        throw WindowUnavailable {failure("cannot open a window: ")};
     ignoreUnusedEvents();
     SDL_StartTextInput();
 }
@@ -79,40 +117,66 @@ WindowFrontend::~WindowFrontend()
 
 bool WindowFrontend::createTexture()
 {
-    texture_ = SDL_CreateTexture(
-        renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::width, Screen::height);
-    return texture_ && SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest) == 0;
+    texture_.reset(SDL_CreateTexture(
+        renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::width, Screen::height));
+    return texture_ && SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) == 0;
 }
 
 void WindowFrontend::close()
 {
-    if (!started_)
-        return;
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (window_)
-        SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
-    window_ = nullptr;
-    started_ = false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SignalWatch::Held const closing {signals_, SignalWatch::Waiting::No};
+    texture_.reset();
+    renderer_.reset();
+    window_.reset();
+    video_.reset();
 }
 
 console::Key WindowFrontend::waitKey(Screen const& shown)
 {
-    show(shown);
+    return wait(shown, std::nullopt);
+}
+
+console::Key WindowFrontend::waitTypedKey(Screen const& shown)
+{
+    return wait(shown, typingCursor(shown));
+}
+
+console::Key WindowFrontend::wait(Screen const& shown, std::optional<TypingCursor> cursor)
+{
+    SignalWatch::Held const waiting {signals_, SignalWatch::Waiting::Yes};
+    bool const painted = paint(shown);
+    if (placeCursor(shown, cursor) || painted)
+        present();
+    auto const began = std::chrono::steady_clock::now();
     while (typed_.empty()) {
-        SDL_Event event;
-        if (closed_ || SDL_WaitEvent(&event) == 0)
+        if (closed_ || !video_)
             throw console::InputEnded {};
-        handle(event);
+        if (!cursor) {
+            waitForEvent(std::nullopt);
+            continue;
+        }
+        auto const since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+        if (drawUnderline(underlineShown(since)))
+            present();
+        waitForEvent(untilBlink(since));
     }
     console::Key key = std::move(typed_.front());
     typed_.pop_front();
     return key;
+}
+
+// Without a timeout the wait lasts until an event comes; a failed wait ends
+// the input.
+void WindowFrontend::waitForEvent(std::optional<std::chrono::milliseconds> timeout)
+{
+    SDL_Event event;
+    if (!timeout) {
+        if (SDL_WaitEvent(&event) == 0)
+            throw console::InputEnded {};
+        handle(event);
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout->count())) != 0) {
+        handle(event);
+    }
 }
 
 void WindowFrontend::finish(Screen const&)
@@ -120,31 +184,60 @@ void WindowFrontend::finish(Screen const&)
     close();
 }
 
-void WindowFrontend::show(Screen const& shown)
+bool WindowFrontend::paint(Screen const& shown)
 {
     if (paintedChanges_ == shown.changeCount())
-        return;
+        return false;
     paintFrame(shown, ArgbFrame {frame_.data(), frame_.size()});
     paintedChanges_ = shown.changeCount();
+    underlineDrawn_ = false;
     upload();
-    present();
+    return true;
+}
+
+bool WindowFrontend::placeCursor(Screen const& shown, std::optional<TypingCursor> cursor)
+{
+    bool changed = cursor_ != cursor && drawUnderline(false);
+    cursor_ = cursor;
+    if (cursor_) {
+        underlineColour_ = argbOf(shown, cursor_->attribute);
+        changed = drawUnderline(true) || changed;
+    }
+    return changed;
+}
+
+// Puts the underline into the texture or takes it out again, with the
+// picture's own pixels; true when that changed the texture.
+bool WindowFrontend::drawUnderline(bool drawn)
+{
+    if (!cursor_ || underlineDrawn_ == drawn)
+        return false;
+    underlineDrawn_ = drawn;
+    PixelArea const area = underlineArea(cursor_->cell);
+    SDL_Rect const rect {area.x, area.y, area.width, area.height};
+    std::array<std::uint32_t, underlineWidth * underlineHeight> underline;
+    underline.fill(underlineColour_);
+    std::uint32_t const* const pixels = drawn ? underline.data() : &frame_[area.y * Screen::width + area.x];
+    int const pitch = (drawn ? area.width : Screen::width) * static_cast<int>(sizeof(std::uint32_t));
+    SDL_UpdateTexture(texture_.get(), &rect, pixels, pitch);
+    return true;
 }
 
 void WindowFrontend::upload()
 {
-    SDL_UpdateTexture(texture_, nullptr, frame_.data(), Screen::width * sizeof(std::uint32_t));
+    SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(), Screen::width * sizeof(std::uint32_t));
 }
 
 void WindowFrontend::present()
 {
     Size output {};
-    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
     Area const area = letterbox(output);
     SDL_Rect const target {area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    SDL_RenderPresent(renderer_.get());
 }
 
 void WindowFrontend::handle(SDL_Event const& event)
@@ -159,9 +252,9 @@ void WindowFrontend::handle(SDL_Event const& event)
     case SDL_RENDER_DEVICE_RESET:
         // The texture went with the device; a window that cannot show the
         // picture any more ends the input like a closed one.
-        SDL_DestroyTexture(texture_);
         closed_ = !createTexture();
         if (!closed_) {
+            underlineDrawn_ = false;
             upload();
             present();
         }
@@ -185,18 +278,31 @@ void WindowFrontend::handleWindowEvent(std::uint8_t what)
 {
     if (what == SDL_WINDOWEVENT_CLOSE)
         closed_ = true;
-    else if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED)
+    else if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED)
         present();
+}
+
+// Without a window manager SDL may keep the full-screen size after the X
+// server has given the window back its own; setting the window's size again
+// makes SDL's size, and with it the renderer's output, the window's real one.
+void WindowFrontend::toggleFullScreen()
+{
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        SDL_SetWindowSize(window_.get(), windowedSize_.width, windowedSize_.height);
+    } else {
+        SDL_GetWindowSize(window_.get(), &windowedSize_.width, &windowedSize_.height);
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    present();
 }
 
 void WindowFrontend::handleKeyPress(SDL_KeyboardEvent const& press)
 {
     if (isFullScreenToggle(press.keysym.sym, press.keysym.mod)) {
         // Held down, the toggle would flicker between the two.
-        if (!press.repeat) {
-            bool const full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
+        if (!press.repeat)
+            toggleFullScreen();
     } else if (auto key = pressedKey(press.keysym.sym, press.keysym.mod)) {
         typed_.push_back(std::move(*key));
     }

@@ -19,9 +19,9 @@ std::optional<console::Key> pressedKey(SDL_Keycode key, Uint16 modifiers);
 // sees it as a key.
 bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers);
 
-// The keys of a piece of text input (UTF-8): one for each printable ASCII
-// character. Other characters are dropped, since the screen has glyphs for
-// printable ASCII only.
+// The keys of a piece of text input (UTF-8): one for each character that code
+// page 437 holds, its byte there ("\xc3\xbc", u with diaeresis, gives "\x81").
+// Characters the set lacks, control characters and malformed bytes give none.
 std::vector<console::Key> typedKeys(std::string_view text);
 
 }

@@ -23,10 +23,11 @@ extern "C" DaywiseWindow* daywiseOpenWindow(int scale, char* failure, std::size_
     return nullptr;
 }
 
-extern "C" int daywiseWindowWaitKey(DaywiseWindow* window, console::Screen const* shown, char key[2])
+extern "C" int daywiseWindowWaitKey(DaywiseWindow* window, console::Screen const* shown, DaywiseWait wait, char key[2])
 {
     try {
-        console::Key const typed = window->frontend.waitKey(*shown);
+        frontends::window::WindowFrontend& frontend = window->frontend;
+        console::Key const typed = wait == DaywiseWaitForTypedKey ? frontend.waitTypedKey(*shown) : frontend.waitKey(*shown);
         key[0] = typed[0];
         key[1] = typed.size() > 1 ? typed[1] : '\0';
         return typed.size() > 1 ? 2 : 1;

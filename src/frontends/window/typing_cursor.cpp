@@ -1,0 +1,39 @@
+#include "frontends/window/typing_cursor.h"
+
+#include <algorithm>
+
+namespace frontends::window {
+
+namespace {
+
+using console::Screen;
+
+// A cell is 8 x 8 picture pixels.
+constexpr int cellSize = 8;
+
+}
+
+TypingCursor typingCursor(Screen const& screen)
+{
+    console::TextPos cell = screen.cursor();
+    if (cell.column > Screen::columns)
+        cell = {std::min(cell.row + 1, Screen::rows), 1};
+    return {cell, screen.color() & 15};
+}
+
+PixelArea underlineArea(console::TextPos cell)
+{
+    return {(cell.column - 1) * cellSize, cell.row * cellSize - underlineHeight, underlineWidth, underlineHeight};
+}
+
+bool underlineShown(std::chrono::milliseconds sinceWaitBegan)
+{
+    return sinceWaitBegan / blinkPhase % 2 == 0;
+}
+
+std::chrono::milliseconds untilBlink(std::chrono::milliseconds sinceWaitBegan)
+{
+    return blinkPhase - sinceWaitBegan % blinkPhase;
+}
+
+}

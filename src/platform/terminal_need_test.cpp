@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/terminal_need.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+
+namespace {
+
+TEST(TerminalNeed, ScriptsAndTextProgramsNeedATerminalProgramsOfTheDisplayDoNot)
+{
+    testing_support::TempDir dir;
+    dir.write("RUN.BAT", "echo hello\n");
+    dir.write("tool.sh", "echo hello\n");
+    dir.write("hello.py", "#!/usr/bin/python3\nprint('hello')\n");
+    struct Case {
+        std::filesystem::path program;
+        bool expected;
+    };
+    Case const cases[] = {
+        {dir.path() / "RUN.BAT", true},
+        {dir.path() / "tool.sh", true},
+        {dir.path() / "hello.py", true},
+        {"/bin/ls", true},
+        {"/usr/bin/xterm", false},
+        // The window module links SDL.
+        {DAYWISE_WINDOW_MODULE, false},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(needsTerminal(c.program), c.expected) << c.program;
+}
+
+TEST(TerminalNeed, TheNeededLibrariesAreThoseOfTheDynamicSection)
+{
+    std::optional<std::vector<std::string>> const ls = neededLibraries("/bin/ls");
+    ASSERT_TRUE(ls);
+    EXPECT_NE(std::find(ls->begin(), ls->end(), "libc.so.6"), ls->end());
+    std::optional<std::vector<std::string>> const xterm = neededLibraries("/usr/bin/xterm");
+    ASSERT_TRUE(xterm);
+    EXPECT_NE(std::find(xterm->begin(), xterm->end(), "libX11.so.6"), xterm->end());
+    EXPECT_FALSE(neededLibraries("/etc/passwd"));
+    EXPECT_FALSE(neededLibraries("/no/such/file"));
+}
+
+TEST(TerminalNeed, AProgramRunsInXTerminalEmulatorElseXterm)
+{
+    testing_support::TempDir both;
+    testing_support::TempDir onlyXterm;
+    for (auto [dir, name] : {std::pair {&both, "x-terminal-emulator"}, {&both, "xterm"}, {&onlyXterm, "xterm"}}) {
+        dir->write(name, "#!/bin/sh\n");
+        std::filesystem::permissions(dir->path() / name, std::filesystem::perms::owner_all);
+    }
+    std::vector<std::string> const program {"/bin/sh", "/home/me/RUN.BAT"};
+    EXPECT_EQ(inTerminalEmulator(program, both.path().string() + ":" + onlyXterm.path().string()),
+        (std::vector<std::string> {(both.path() / "x-terminal-emulator").string(), "-e", "/bin/sh", "/home/me/RUN.BAT"}));
+    EXPECT_EQ(inTerminalEmulator(program, onlyXterm.path().string()),
+        (std::vector<std::string> {(onlyXterm.path() / "xterm").string(), "-e", "/bin/sh", "/home/me/RUN.BAT"}));
+    EXPECT_EQ(inTerminalEmulator(program, "/nowhere"), program);
+}
+
+}
+
+}

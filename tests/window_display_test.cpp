@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "frontends/window/letterbox.h"
+#include "frontends/window/window_frontend.h"
+#include "frontends/window/argb_frame.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+#include "support/virtual_display.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The built daywise with --window in a directory of its own, on the display
+// (none when empty), with no XDG_RUNTIME_DIR and standard error into a file.
+class WindowRun {
+public:
+    explicit WindowRun(std::string const& display)
+    {
+        std::string const errors = (dir.path() / "errors.txt").string();
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::unsetenv("XDG_RUNTIME_DIR");
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("SDL_VIDEODRIVER");
+            if (display.empty())
+                ::unsetenv("DISPLAY");
+            else
+                ::setenv("DISPLAY", display.c_str(), 1);
+            int const none = ::open("/dev/null", O_RDWR);
+            ::dup2(none, 0);
+            ::dup2(none, 1);
+            ::dup2(::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            if (::chdir(dir.path().c_str()) == 0)
+                ::execl(DAYWISE_BINARY, DAYWISE_BINARY, "--window", "--scale", "1", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~WindowRun()
+    {
+        if (child_ > 0 && !ended_) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+
+    // True once the start has written COLORS.DAT, with the window up.
+    bool started()
+    {
+        for (int tries = 0; tries < 500 && !dir.exists("COLORS.DAT"); ++tries)
+            std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(200ms);
+        return dir.exists("COLORS.DAT");
+    }
+
+    // The exit status, or 128 + the signal, if the program ends in time.
+    std::optional<int> endWithin(std::chrono::milliseconds time)
+    {
+        auto const deadline = std::chrono::steady_clock::now() + time;
+        int status = 0;
+        while (::waitpid(child_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return std::nullopt;
+            std::this_thread::sleep_for(5ms);
+        }
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    std::string errors() const { return dir.read("errors.txt"); }
+    pid_t pid() const { return child_; }
+
+    testing_support::TempDir dir;
+
+private:
+    pid_t child_ = -1;
+    bool ended_ = false;
+};
+
+TEST(WindowOnADisplay, AnIdleWindowEndsPromptlyOnEachEndingSignalAndPrintsNothing)
+{
+    testing_support::VirtualDisplay const display;
+    for (int const signal : {SIGTERM, SIGINT, SIGHUP}) {
+        WindowRun run {display.name()};
+        ASSERT_TRUE(run.started());
+        ::kill(run.pid(), signal);
+        EXPECT_EQ(run.endWithin(1s), 0) << strsignal(signal);
+        EXPECT_EQ(run.errors(), "") << strsignal(signal);
+    }
+}
+
+TEST(WindowOnADisplay, WithoutADisplayOnlyDaywisesOwnMessageIsPrinted)
+{
+    WindowRun run {""};
+    EXPECT_EQ(run.endWithin(5s), 2);
+    EXPECT_EQ(run.errors(), "daywise: no display to open a window on\n");
+}
+
+// What the X server shows of the window, 0xAARRGGBB row by row.
+std::vector<std::uint32_t> windowPixels(SDL_Window* window, int& width, int& height)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    EXPECT_TRUE(SDL_GetWindowWMInfo(window, &info));
+    Display* const display = info.info.x11.display;
+    XSync(display, False);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, info.info.x11.window, &attributes);
+    width = attributes.width;
+    height = attributes.height;
+    // Read from the root: the screen itself, where the window stands.
+    XImage* const image = XGetImage(
+        display, DefaultRootWindow(display), attributes.x, attributes.y, width, height, AllPlanes, ZPixmap);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(0xff000000u | static_cast<std::uint32_t>(XGetPixel(image, x, y)));
+    XDestroyImage(image);
+    return pixels;
+}
+
+void pressKey(SDL_Keycode code, Uint16 modifiers)
+{
+    SDL_Event event {};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+// Without a window manager the X server gives the window back its size at
+// once when it leaves full screen; the picture must follow the real size.
+TEST(WindowOnADisplay, AfterFullScreenAndBackThePictureFillsTheWindowAgain)
+{
+    testing_support::VirtualDisplay const display;
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    testing_support::ProgramRun program;
+    program.run("");
+    frontends::window::WindowFrontend window {1};
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        pressKey(SDLK_RETURN, KMOD_LALT);
+        pressKey(SDLK_ESCAPE, KMOD_NONE);
+        EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
+        // The X server's answers come in meanwhile.
+        std::this_thread::sleep_for(300ms);
+        pressKey(SDLK_ESCAPE, KMOD_NONE);
+        EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
+    }
+    std::vector<std::uint32_t> picture(640 * 350);
+    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
+    ASSERT_EQ(width, 640);
+    ASSERT_EQ(height, 480);
+    ASSERT_EQ(frontends::window::letterbox({width, height}), (frontends::window::Area {0, 0, 640, 480}));
+    // Window row y shows picture row (y + 1/2) * 350 / 480: the menu bar on top.
+    for (int y = 0; y < height; ++y) {
+        int const pictureRow = (2 * y + 1) * 350 / 960;
+        auto const windowRow = shown.begin() + y * width;
+        ASSERT_TRUE(std::equal(windowRow, windowRow + width, picture.begin() + pictureRow * 640))
+            << "window row " << y << " differs from picture row " << pictureRow;
+    }
+}
+
+}
