@@ -5,7 +5,6 @@
 
 #include "appointments/appointment_file.h"
 #include "appointments/erase_rules.h"
-#include "calendar/draw_calendar.h"
 #include "console/prompt.h"
 
 namespace appointments {
@@ -81,7 +80,7 @@ private:
         pageRows_ = 0;
         printEmptyLines(screen, 1);
         screen.printText(continuePrompt, LineEnd::Yes);
-        for (console::Key key = console_.waitKey(); key != "C" && key != "c"; key = console_.waitKey()) { }
+        for (console::Key key = console_.waitKey(); !console::isKey(key, "Cc"); key = console_.waitKey()) { }
         screen.clear();
         printEmptyLines(screen, 2);
     }
@@ -106,8 +105,7 @@ int listAppointments(console::Console& console)
 
 }
 
-void eraseAppointments(console::Console& console, calendar::CalendarState& calendar,
-    colours::ColorSlots const& colors)
+void eraseAppointments(console::Console& console)
 {
     for (;;) {
         int const count = listAppointments(console);
@@ -119,9 +117,6 @@ void eraseAppointments(console::Console& console, calendar::CalendarState& calen
         console.files.rewriteKeeping(appointmentFileName, [&](std::string_view line) { return removal.keeps(line); });
     }
     console.screen.clear();
-    calendar::drawCalendar(console.screen, calendar, colors);
-    if (calendar.markedDay >= 10)
-        --calendar.markedColumn;
 }
 
 }

@@ -57,6 +57,9 @@ public:
     // The one-pixel outline of the rectangle with these corners, corner pixels
     // included, in the attribute; the inside is not touched.
     void drawBox(PixelPos corner, PixelPos opposite, int attribute);
+    // Text rows firstRow ... lastRow show again what they show on `earlier`:
+    // their cells and every pixel they cover. The cursor is not moved.
+    void restoreRows(Screen const& earlier, int firstRow, int lastRow);
 
     std::uint8_t pixel(PixelPos position) const { return pixels_[position.y * width + position.x]; }
     Cell const& cell(TextPos position) const
