@@ -103,14 +103,10 @@ void Screen::drawBox(PixelPos corner, PixelPos opposite, int attribute)
     ++changes_;
 }
 
-void Screen::restoreRows(Screen const& earlier, int firstRow, int lastRow)
+void Screen::restorePicture(Screen const& earlier)
 {
-    auto const pixelsFrom = static_cast<std::ptrdiff_t>((firstRow - 1) * cellSize * width);
-    auto const pixelsTo = static_cast<std::ptrdiff_t>(lastRow * cellSize * width);
-    std::copy(earlier.pixels_.begin() + pixelsFrom, earlier.pixels_.begin() + pixelsTo, pixels_.begin() + pixelsFrom);
-    auto const cellsFrom = static_cast<std::ptrdiff_t>((firstRow - 1) * columns);
-    auto const cellsTo = static_cast<std::ptrdiff_t>(lastRow * columns);
-    std::copy(earlier.cells_.begin() + cellsFrom, earlier.cells_.begin() + cellsTo, cells_.begin() + cellsFrom);
+    pixels_ = earlier.pixels_;
+    cells_ = earlier.cells_;
     ++changes_;
 }
 
