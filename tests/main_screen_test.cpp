@@ -69,7 +69,7 @@ TEST(MainScreen, KeysThatAreNoCommandDoNothing)
     ProgramRun reference;
     reference.run("");
     ProgramRun program;
-    program.run(std::string {"xZ9\0H\0;\r"} + "\x7f");
+    program.run(std::string {"xZ9\0R\0;\r"} + "\x7f");
     for (int row = 1; row <= 43; ++row)
         EXPECT_EQ(program.row(row), reference.row(row)) << "row " << row;
 }

@@ -77,7 +77,7 @@ void showAddressPage(console::Console& console, colours::ColorSlots const& color
     printRowAt(screen, colors, {34, 23}, "daywise comes with no warranty of any kind.");
     for (;;) {
         console::Key const key = console.waitKey();
-        if (key == "O" || key == "o")
+        if (console::isKey(key, "Oo"))
             return;
     }
 }
