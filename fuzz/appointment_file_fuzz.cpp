@@ -74,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
     testing_support::FixedClock clock {"12-22-2026"};
     testing_support::RefusingPrograms programs;
     console::Console io {screen, keys, clock, files, programs};
-    int panelLineCount = 0;
-    appointments::clearPanel(screen, panelLineCount);
-    check(!appointments::listDayAppointments(io, date, colours::defaultColorSlots, panelLineCount));
+    appointments::clearPanel(screen);
+    appointments::PanelListing const listing = appointments::listDayAppointments(io, date, colours::defaultColorSlots);
+    check(!listing.key);
 
     std::vector<std::string> const listed = listedLines(content, date);
     std::size_t shown = listed.size() % 30;
-    check(static_cast<std::size_t>(panelLineCount) == shown);
+    check(static_cast<std::size_t>(listing.lineCount) == shown);
     std::size_t const first = listed.size() - shown;
     for (int row = 1; row <= 43; ++row) {
         std::string expected(80, ' ');

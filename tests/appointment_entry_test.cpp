@@ -1,8 +1,10 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "support/program_run.h"
+#include "support/screen_difference.h"
 
 using testing_support::ProgramRun;
 
@@ -37,6 +39,8 @@ TEST(AppointmentEntry, EachKindIsAppendedInItsFileForm)
         {"single day, one digit each", "SNs7\r4\r\r", "@07-04-1994:\r\n\r\n"},
         {"single day, bad replies asked again", "SNS13\r0\rjuly\r012\r12\r32\r00\r31\r\r",
             "@12-31-1994:\r\n\r\n"},
+        {"single day, a day the month never has asked again", "SNS02\r30\r31\r29\r\r", "@02-29-1994:\r\n\r\n"},
+        {"single day, 31 in a month of 30 asked again", "SNS4\r31\r30\r\r", "@04-30-1994:\r\n\r\n"},
         {"a long line is cut to 35", "SND" + forty + "\r\r", "@12-05-19947\r\n" + forty.substr(0, 35) + "\r\n\r\n"},
         {"blanks dropped, quotes keep a comma", "SND  spaced  \r\"a, b\"\r\r", "@12-05-19947\r\nspaced\r\na, b\r\n\r\n"},
         {"a line beginning with @ gets a blank", "SND@noon\r\r", "@12-05-19947\r\n @noon\r\n\r\n"},
@@ -130,4 +134,37 @@ TEST(AppointmentEntry, TheLastLineThatFitsEndsTheText)
     EXPECT_EQ(program.dir.read("DATEDATA.DAT"), expected + "\r\n") << "252 lines with the empty one";
     EXPECT_EQ(program.text(2, 23, 54), "Number of Month to goto(0 = ESC)")
         << "the next key acts on the main screen";
+}
+
+// The screen while the entry waits for its next reply, after the keys.
+std::unique_ptr<console::Screen> screenAtLastWait(std::string const& keys)
+{
+    ProgramRun program {"12-05-1994"};
+    testing_support::ScriptedKeys script {keys};
+    std::unique_ptr<console::Screen> shown;
+    script.onWait = [&](console::Screen const& screen) { shown = std::make_unique<console::Screen>(screen); };
+    program.run(script);
+    return shown;
+}
+
+TEST(AppointmentEntry, WhatAReplyWritesBelowThePromptRowIsDrawnOverBeforeTheNextQuestion)
+{
+    struct Case {
+        char const* what;
+        std::string keys;
+        std::string sameAs;
+    };
+    Case const cases[] {
+        {"a text line that wraps onto the strip", "SND" + std::string(100, 'x') + "\r", "SNDx\r"},
+        {"a month refused with Redo from start", "SNSa,b\r" + std::string(70, '1') + "\r07\r", "SNS07\r"},
+        {"a day refused with Redo from start", "SNS07\r" "40\r4\r", "SNS07\r04\r"},
+    };
+    for (Case const& c : cases) {
+        std::unique_ptr<console::Screen> const shown = screenAtLastWait(c.keys);
+        std::unique_ptr<console::Screen> const expected = screenAtLastWait(c.sameAs);
+        EXPECT_EQ(testing_support::screenDifference(*shown, *expected), "") << c.what;
+    }
+    ProgramRun program {"12-05-1994"};
+    program.run("SND" + std::string(100, 'x') + "\r\r");
+    EXPECT_EQ(program.dir.read("DATEDATA.DAT"), "@12-05-19947\r\n" + std::string(35, 'x') + "\r\n\r\n");
 }

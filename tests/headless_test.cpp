@@ -16,7 +16,7 @@ TEST(Headless, DumpGivesTextAttributesPaletteAndCursor)
 {
     TempDir dir;
     dir.write("DATEDATA.DAT", "@12-05-19942\r\nDentist\r\n\r\n");
-    auto const run = runProgram(daywiseOn("2026-12-22", {"--headless", "--dump", "screen.txt"}), dir.path(), "n\0Hp"s);
+    auto const run = runProgram(daywiseOn("2026-12-22", {"--headless", "--dump", "screen.txt"}), dir.path(), "n\0;p"s);
     ASSERT_EQ(run.status, 0) << run.errors;
     auto const dump = linesOf(dir.read("screen.txt"));
     ASSERT_EQ(dump.size(), 89u);

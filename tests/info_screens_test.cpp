@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ using testing_support::ProgramRun;
 using testing_support::ScriptedKeys;
 
 namespace {
+
+colours::ColorSlots const colors {};
 
 std::string padded(std::string text)
 {
@@ -132,6 +135,93 @@ TEST(InfoScreens, EachScreenEndsInARestartOnToday)
         EXPECT_EQ(program.finalState.calendar.shownMonth, 3) << keys;
         EXPECT_EQ(program.finalState.calendar.shownYear, 1994) << keys;
     }
+}
+
+// Where a row of a page begins: in a given column, or anywhere (0). Rows a
+// page does not name stay empty, so a line that wraps shows on a row of its
+// own or pushes the page's later rows down.
+using PageLayout = std::map<int, int>;
+
+// The shades of the characters of a row, left to right, each run of one
+// shade once: {1, 4, 1} for text, emphasis, text. Blanks do not count.
+std::vector<int> shadeRuns(console::Screen const& screen, int row)
+{
+    std::vector<int> runs;
+    for (int column = 1; column <= 80; ++column) {
+        console::Screen::Cell const& cell = screen.cell({row, column});
+        if (cell.character != ' ' && (runs.empty() || runs.back() != cell.attribute))
+            runs.push_back(cell.attribute);
+    }
+    return runs;
+}
+
+void expectLayout(console::Screen const& screen, PageLayout const& layout, char const* page)
+{
+    for (int row = 1; row <= 43; ++row) {
+        std::string const text = screen.rowText(row);
+        std::size_t const first = text.find_first_not_of(' ');
+        auto const named = layout.find(row);
+        if (named == layout.end())
+            EXPECT_EQ(first, std::string::npos) << page << ": row " << row << " stays empty: " << text;
+        else if (named->second == 0)
+            EXPECT_NE(first, std::string::npos) << page << ": row " << row << " holds text";
+        else
+            EXPECT_EQ(first + 1, static_cast<std::size_t>(named->second)) << page << ": row " << row << ": " << text;
+    }
+}
+
+PageLayout rowsFrom(int first, int last, PageLayout layout = {})
+{
+    for (int row = first; row <= last; ++row)
+        layout.emplace(row, 0);
+    return layout;
+}
+
+TEST(InfoScreens, EveryRowOfEveryPageLandsInItsPlaceWithoutWrapping)
+{
+    int const text = colors.text();
+    int const emphasis = colors.alternateText();
+    ProgramRun program;
+    ScriptedKeys keys {"h rxxox"};
+    std::vector<console::Screen> shown;
+    keys.onWait = [&](console::Screen const& screen) { shown.push_back(screen); };
+    program.run(keys);
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(program.screen.scrollCount(), 0u) << "no page scrolls";
+
+    PageLayout help = rowsFrom(5, 14, {{3, 28}});
+    help = rowsFrom(16, 26, help);
+    help = rowsFrom(28, 35, help);
+    help.emplace(39, 9);
+    expectLayout(shown[1], help, "help page");
+
+    PageLayout first = rowsFrom(5, 8);
+    first = rowsFrom(11, 23, first);
+    first.emplace(26, 13);
+    expectLayout(shown[3], first, "first ordering page");
+    EXPECT_EQ(shadeRuns(shown[3], 11), (std::vector {text, emphasis, text}));
+    EXPECT_EQ(shadeRuns(shown[3], 14), (std::vector {text, emphasis}));
+    EXPECT_EQ(shadeRuns(shown[3], 15), (std::vector {emphasis, text}));
+
+    PageLayout warning = rowsFrom(3, 10);
+    warning = rowsFrom(12, 17, warning);
+    warning.emplace(22, 24);
+    expectLayout(shown[4], warning, "warning page");
+    EXPECT_EQ(shadeRuns(shown[4], 3), (std::vector {emphasis}));
+    EXPECT_EQ(shadeRuns(shown[4], 4), (std::vector {emphasis, text}));
+    for (int row : {13, 16})
+        EXPECT_EQ(shadeRuns(shown[4], row), (std::vector {text, emphasis, text})) << "warning row " << row;
+    EXPECT_EQ(shadeRuns(shown[4], 22), (std::vector {emphasis}));
+
+    PageLayout const address {{6, 24}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {14, 9}, {17, 9}, {19, 28},
+        {20, 28}, {21, 28}, {25, 22}, {29, 30}, {34, 23}};
+    expectLayout(shown[5], address, "address page");
+    EXPECT_EQ(shadeRuns(shown[5], 8), (std::vector {text, emphasis, text}));
+    EXPECT_NE(shown[5].rowText(9).find_first_not_of(' '), shown[5].rowText(9).find(':')) << "row 9 is a line of its own";
+    for (int row : {19, 20, 21})
+        EXPECT_EQ(shadeRuns(shown[5], row), (std::vector {emphasis})) << "address row " << row;
+
+    expectLayout(shown[6], {{15, 28}}, "closing line");
 }
 
 }

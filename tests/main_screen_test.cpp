@@ -1,7 +1,12 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "session/goto_month.h"
 #include "session/main_screen.h"
+#include "session/start.h"
 #include "support/program_run.h"
+#include "support/screen_difference.h"
 
 using testing_support::ProgramRun;
 
@@ -64,7 +69,7 @@ TEST(MainScreen, KeysThatAreNoCommandDoNothing)
     ProgramRun reference;
     reference.run("");
     ProgramRun program;
-    program.run(std::string {"xZ9\0H\0;\r"} + "\x7f");
+    program.run(std::string {"xZ9\0R\0;\r"} + "\x7f");
     for (int row = 1; row <= 43; ++row)
         EXPECT_EQ(program.row(row), reference.row(row)) << "row " << row;
 }
@@ -135,4 +140,71 @@ TEST(SetupMenu, ShowsItsBarAndEscRedrawsTheMainScreen)
     program.run("NSx\x1b");
     EXPECT_EQ(program.text(2, 2, 78), mainMenu);
     EXPECT_EQ(program.finalState.calendar.shownDay, 23);
+}
+
+TEST(GotoMonth, TypingBelowThePromptRowIsDrawnOverOnceTheQuestionIsAnswered)
+{
+    struct Case {
+        char const* what;
+        std::string keys;
+        std::string sameAs;
+    };
+    std::string redoUntilScrolled;
+    for (int i = 0; i < 25; ++i)
+        redoUntilScrolled += "x\r";
+    Case const cases[] {
+        {"a cancel after a reply that wraps and is refused", "G" + std::string(90, 'x') + "\r0\r", ""},
+        {"a cancel after refused replies that scroll the screen", "G" + redoUntilScrolled + "0\r", ""},
+        {"a month and a year that wrap", "G" + std::string(77, '0') + "3\r" + std::string(77, '0') + "1\r",
+            "G3\r1\r"},
+        {"a month out of range asked again after a wrapping reply", "G" + std::string(70, '1') + "\r5\r\r", "G5\r\r"},
+    };
+    for (Case const& c : cases) {
+        ProgramRun expected;
+        expected.run(c.sameAs);
+        ProgramRun program;
+        program.run(c.keys);
+        EXPECT_EQ(testing_support::screenDifference(program.screen, expected.screen), "") << c.what;
+        EXPECT_EQ(program.finalState.calendar.shownMonth, expected.finalState.calendar.shownMonth) << c.what;
+    }
+}
+
+TEST(GotoMonth, TheYearQuestionStandsOverAStripDrawnAgain)
+{
+    ProgramRun expected;
+    testing_support::ScriptedKeys expectedKeys {"G3\r"};
+    std::unique_ptr<console::Screen> atYear;
+    expectedKeys.onWait = [&](console::Screen const& screen) { atYear = std::make_unique<console::Screen>(screen); };
+    expected.run(expectedKeys);
+
+    ProgramRun program;
+    testing_support::ScriptedKeys keys {"G" + std::string(60, 'y') + "\r3\r"};
+    std::unique_ptr<console::Screen> shown;
+    keys.onWait = [&](console::Screen const& screen) { shown = std::make_unique<console::Screen>(screen); };
+    program.run(keys);
+    EXPECT_EQ(testing_support::screenDifference(*shown, *atYear), "");
+    EXPECT_EQ(program.text(2, 34, 39), "Year? ");
+}
+
+TEST(MainScreen, ScreensHandBackTheShownDateAsTheirNextStep)
+{
+    using session::Step;
+    struct Case {
+        char const* what;
+        char const* keys;
+        Step (*screen)(session::Session&);
+        Step next;
+    };
+    Case const cases[] {
+        {"the main screen", "", session::showMainScreen, {Step::To::ShownDate}},
+        {"G with a month and a year", "3\r\r", session::gotoMonth, {Step::To::ShownDate}},
+        {"G cancelled", "0\r", session::gotoMonth, {Step::To::MainScreen}},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program;
+        testing_support::ScriptedKeys keys {c.keys};
+        session::Session session {{program.screen, keys, program.clock, program.files, program.programs}};
+        session::startProgram(session);
+        EXPECT_EQ(c.screen(session), c.next) << c.what;
+    }
 }

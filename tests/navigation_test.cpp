@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <random>
 
@@ -167,4 +168,42 @@ TEST(Navigation, ARandomWalkAlwaysLeavesTheStripAsAFreshDrawingAndTheRightWeekda
     };
     program.run(scripted);
     EXPECT_EQ(checked, 3001);
+}
+
+TEST(Navigation, CursorAndPageKeysActAsTheirLetterCommands)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string keys;
+        std::string sameAs;
+    };
+    // From Tuesday 22 December 2026: across a month end, a year end and a row of the strip.
+    Case const cases[] {
+        {"\0M"s, "N"},
+        {"\0K"s, "B"},
+        {"\0P"s, "NNNNNNN"},
+        {"\0P\0P"s, "NNNNNNNNNNNNNN"},
+        {"\0H"s, "BBBBBBB"},
+        {"UUU\0H"s, "UUUBBBBBBB"},
+        {"\0I"s, "U"},
+        {"\0Q"s, "D"},
+        {"\0Q\0Q\0G"s, "DDT"},
+    };
+    for (Case const& c : cases) {
+        ProgramRun expected;
+        expected.dir.write("DATEDATA.DAT", weekdayAppointments());
+        expected.run(c.sameAs);
+        ProgramRun program;
+        program.dir.write("DATEDATA.DAT", weekdayAppointments());
+        program.run(c.keys);
+        for (int row = 1; row <= 43; ++row)
+            EXPECT_EQ(program.row(row), expected.row(row)) << c.sameAs << ", row " << row;
+        auto const& shown = program.finalState.calendar;
+        auto const& wanted = expected.finalState.calendar;
+        EXPECT_EQ((std::array {shown.shownYear, shown.shownMonth, shown.shownDay, shown.shownWeekday, shown.markedRow,
+                      shown.markedColumn}),
+            (std::array {wanted.shownYear, wanted.shownMonth, wanted.shownDay, wanted.shownWeekday, wanted.markedRow,
+                wanted.markedColumn}))
+            << c.sameAs;
+    }
 }

@@ -34,14 +34,18 @@ struct Kind {
     std::string singleDayHeader {};
 };
 
-// Asks in place until the reply names a month or day, then gives its two digits.
-std::string askTwoDigits(console::Console& console, console::TextPos at, std::string_view prompt, int highest)
+// Asks in place until `field` takes the reply, then gives what it made of it.
+// What the question wrote below the prompt row goes again.
+template<typename Field>
+std::string askField(console::Console& console, console::TextPos at, std::string_view prompt, Field field)
 {
     for (;;) {
         console::clearPromptRow(console.screen);
         console.screen.locate(at);
-        if (std::optional<std::string> field = twoDigitField(console::promptText(console, prompt), highest))
-            return *field;
+        std::string const reply
+            = console::askOnPromptRow(console.screen, [&] { return console::promptText(console, prompt); });
+        if (std::optional<std::string> taken = field(reply))
+            return *taken;
     }
 }
 
@@ -52,7 +56,7 @@ char askWeekday(console::Console& console)
     console.screen.printText(weekdayMenuText, LineEnd::Yes);
     for (;;) {
         console::Key const key = console.waitKey();
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '6')
+        if (console::isKey(key, "0123456"))
             return key[0];
     }
 }
@@ -69,17 +73,19 @@ std::optional<Kind> chooseKind(console::Console& console, calendar::CalendarStat
         console::Key const key = console.waitKey();
         if (key == console::keyEscape)
             return std::nullopt;
-        if (key == "W" || key == "w")
+        if (console::isKey(key, "Ww"))
             return Kind {askWeekday(console)};
-        if (key == "D" || key == "d")
+        if (console::isKey(key, "Dd"))
             return Kind {'7'};
-        if (key == "N" || key == "n")
+        if (console::isKey(key, "Nn"))
             return Kind {'8'};
-        if (key == "E" || key == "e")
+        if (console::isKey(key, "Ee"))
             return Kind {'9'};
-        if (key == "S" || key == "s") {
-            std::string const month = askTwoDigits(console, {2, 9}, monthPrompt, 12);
-            std::string const day = askTwoDigits(console, {2, 12}, dayPrompt, 31);
+        if (console::isKey(key, "Ss")) {
+            std::string const month = askField(console, {2, 9}, monthPrompt,
+                [](std::string_view reply) { return twoDigitField(reply, 12); });
+            std::string const day = askField(console, {2, 12}, dayPrompt,
+                [&](std::string_view reply) { return dayField(reply, month); });
             return Kind {':', singleDayHeader(month, day, calendar.todayYearText)};
         }
     }
@@ -97,7 +103,7 @@ std::string askTextLine(console::Console& console, colours::ColorSlots const& co
     screen.setColor(colors.text());
     screen.drawBox({334, 7}, {615, 16}, entryBoxAttribute);
     screen.locate({2, 41});
-    return storedTextLine(console::promptText(console, ""));
+    return storedTextLine(console::askOnPromptRow(screen, [&] { return console::promptText(console, ""); }));
 }
 
 // The text lines up to the empty one that ends them, which is kept. When only
@@ -117,7 +123,7 @@ std::vector<std::string> askTextLines(console::Console& console, colours::ColorS
 }
 
 void enterAppointment(console::Console& console, calendar::CalendarState const& calendar,
-    colours::ColorSlots const& colors, int& panelLineCount)
+    colours::ColorSlots const& colors)
 {
     std::optional<Kind> const kind = chooseKind(console, calendar, colors);
     if (!kind)
@@ -125,7 +131,6 @@ void enterAppointment(console::Console& console, calendar::CalendarState const& 
     console.screen.setColor(colors.text());
     std::vector<std::string> const lines = askTextLines(console, colors);
 
-    panelLineCount = 0;
     std::string const header
         = kind->kindChar == ':' ? kind->singleDayHeader : datedHeader(console.clock.todayString(), kind->kindChar);
     std::string appointment = console::lineForm(header);

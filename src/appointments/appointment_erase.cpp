@@ -5,7 +5,6 @@
 
 #include "appointments/appointment_file.h"
 #include "appointments/erase_rules.h"
-#include "calendar/draw_calendar.h"
 #include "console/number_text.h"
 #include "console/prompt.h"
 
@@ -83,7 +82,7 @@ private:
         pageRows_ = 0;
         printEmptyLines(screen, 1);
         screen.printText(continuePrompt, LineEnd::Yes);
-        for (console::Key key = console_.waitKey(); key != "C" && key != "c"; key = console_.waitKey()) { }
+        for (console::Key key = console_.waitKey(); !console::isKey(key, "Cc"); key = console_.waitKey()) { }
         screen.clear();
         printEmptyLines(screen, 2);
     }
@@ -124,8 +123,7 @@ bool eraseAsListed(console::Console& console, ListedAppointments const& listed, 
 
 }
 
-void eraseAppointments(console::Console& console, calendar::CalendarState& calendar,
-    colours::ColorSlots const& colors)
+void eraseAppointments(console::Console& console)
 {
     for (bool changed = false;;) {
         ListedAppointments const listed = listAppointments(console);
@@ -141,9 +139,6 @@ void eraseAppointments(console::Console& console, calendar::CalendarState& calen
             && !eraseAsListed(console, listed, static_cast<std::size_t>(chosen));
     }
     console.screen.clear();
-    calendar::drawCalendar(console.screen, calendar, colors);
-    if (calendar.markedDay >= 10)
-        --calendar.markedColumn;
 }
 
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include "calendar/calendar_state.h"
-#include "colours/color_slots.h"
 #include "console/console.h"
 
 namespace appointments {
@@ -8,10 +6,8 @@ namespace appointments {
 // Lists every appointment numbered from 1 with its kind and first text line,
 // a page at a time, and asks for the number of one to remove; the list then
 // shows the file as it now stands and asks again. 0, or a number beyond the
-// last appointment, clears the screen and draws the calendar strip again,
-// leaving the highlighted cell ready for the main screen, which the caller
-// shows next.
-void eraseAppointments(console::Console& console, calendar::CalendarState& calendar,
-    colours::ColorSlots const& colors);
+// last appointment, clears the screen for the calendar strip and the main
+// screen, which the caller draws next.
+void eraseAppointments(console::Console& console);
 
 }

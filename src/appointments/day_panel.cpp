@@ -17,38 +17,40 @@ constexpr std::size_t widestLine = 37;
 
 }
 
-void clearPanel(console::Screen& screen, int& panelLineCount)
+void clearPanel(console::Screen& screen)
 {
     std::string const blanks(38, ' ');
     for (int row = 12; row <= 42; ++row) {
         screen.locate({row, 42});
         screen.printText(blanks, LineEnd::No);
     }
-    panelLineCount = 0;
 }
 
-std::optional<console::Key> listDayAppointments(console::Console& console, PanelDate const& date,
-    colours::ColorSlots const& colors, int& panelLineCount)
+PanelListing listDayAppointments(console::Console& console, PanelDate const& date, colours::ColorSlots const& colors)
 {
     console::Screen& screen = console.screen;
     auto source = console.files.readLines(appointmentFileName);
     ListedLines lines {*source, {date.shown, date.shownWeekday, date.today}};
+    PanelListing listing;
     while (auto line = lines.next()) {
-        screen.locate({firstRow + panelLineCount, 43});
+        screen.locate({firstRow + listing.lineCount, 43});
         screen.printText(line->substr(0, widestLine), LineEnd::No);
-        ++panelLineCount;
-        if (panelLineCount < rowsPerPage)
+        ++listing.lineCount;
+        if (listing.lineCount < rowsPerPage)
             continue;
         screen.locate({42, 42});
         screen.setColor(colors.today());
         screen.printText("    PRESS  C  TO CONTINUE LISTINGS", LineEnd::No);
         screen.setColor(colors.text());
         console::Key const key = console.waitKey();
-        if (key != "C" && key != "c")
-            return key;
-        clearPanel(screen, panelLineCount);
+        if (!console::isKey(key, "Cc")) {
+            listing.key = key;
+            return listing;
+        }
+        clearPanel(screen);
+        listing.lineCount = 0;
     }
-    return std::nullopt;
+    return listing;
 }
 
 }

@@ -14,15 +14,20 @@ struct PanelDate {
     Date today;
 };
 
-// Blanks the panel, rows 12 ... 42 from column 42 to 79, and sets the count of
-// its used rows to 0.
-void clearPanel(console::Screen& screen, int& panelLineCount);
+// What a listing leaves: the panel rows in use, 0 ... 30, and the key that
+// answered the continue prompt when it ended the listing.
+struct PanelListing {
+    int lineCount = 0;
+    std::optional<console::Key> key {};
+};
 
-// Lists the text of every appointment that falls on the date from row 12,
-// column 43, one stored line a row, in the current colour. After 30 rows it
-// asks to continue: C or c goes on with a cleared panel, any other key ends the
-// listing and is handed back to act as a command.
-std::optional<console::Key> listDayAppointments(console::Console& console, PanelDate const& date,
-    colours::ColorSlots const& colors, int& panelLineCount);
+// Blanks the panel, rows 12 ... 42 from column 42 to 79.
+void clearPanel(console::Screen& screen);
+
+// Lists the text of every appointment that falls on the date in the cleared
+// panel from row 12, column 43, one stored line a row, in the current colour.
+// After 30 rows it asks to continue: C or c goes on with a cleared panel, any
+// other key ends the listing and is handed back to act as a command.
+PanelListing listDayAppointments(console::Console& console, PanelDate const& date, colours::ColorSlots const& colors);
 
 }

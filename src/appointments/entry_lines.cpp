@@ -1,8 +1,19 @@
 #include "appointments/entry_lines.h"
 
 #include "appointments/appointment_file.h"
+#include "calendar/month_tables.h"
 
 namespace appointments {
+
+namespace {
+
+// The value of two digits.
+int twoDigitValue(std::string_view field)
+{
+    return 10 * (field[0] - '0') + (field[1] - '0');
+}
+
+}
 
 std::string datedHeader(std::string_view todayString, char kindChar)
 {
@@ -34,10 +45,15 @@ std::optional<std::string> twoDigitField(std::string_view reply, int highest)
     for (char character : field)
         if (character < '0' || character > '9')
             return std::nullopt;
-    int const value = 10 * (field[0] - '0') + (field[1] - '0');
+    int const value = twoDigitValue(field);
     if (value < 1 || value > highest)
         return std::nullopt;
     return field;
+}
+
+std::optional<std::string> dayField(std::string_view reply, std::string_view monthField)
+{
+    return twoDigitField(reply, calendar::mostDaysIn(twoDigitValue(monthField)));
 }
 
 std::string storedTextLine(std::string_view typed)

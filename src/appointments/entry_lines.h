@@ -24,6 +24,12 @@ std::string singleDayHeader(std::string_view month, std::string_view day, std::s
 // taking a leading 0. nullopt for a reply that gives no such value.
 std::optional<std::string> twoDigitField(std::string_view reply, int highest);
 
+// The day of a single-day appointment as the header holds it, for the month
+// as the header holds it: a day the month has in some year, 29 February
+// included, since the appointment comes back every year. nullopt for a reply
+// that gives no such day.
+std::optional<std::string> dayField(std::string_view reply, std::string_view monthField);
+
 // A typed line as it is stored: its first 35 characters. A line beginning
 // with "@" would read back as a header, so it is stored after a blank and
 // then cut; every character the user sees stays where the line is short

@@ -39,6 +39,31 @@ TEST(EntryLines, MonthAndDayRepliesGiveTwoDigitsInRangeOrNothing)
         EXPECT_EQ(twoDigitField(c.reply, c.highest), c.field) << '"' << c.reply << "\" up to " << c.highest;
 }
 
+TEST(EntryLines, ADayIsOneTheMonthHasInSomeYear)
+{
+    struct Case {
+        char const* reply;
+        char const* month;
+        std::optional<std::string> field;
+    };
+    Case const cases[] {
+        {"29", "02", "29"},
+        {"30", "02", std::nullopt},
+        {"31", "02", std::nullopt},
+        {"30", "04", "30"},
+        {"31", "04", std::nullopt},
+        {"31", "06", std::nullopt},
+        {"31", "09", std::nullopt},
+        {"31", "11", std::nullopt},
+        {"31", "01", "31"},
+        {"31", "12", "31"},
+        {"00", "03", std::nullopt},
+        {"7", "02", "07"},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(appointments::dayField(c.reply, c.month), c.field) << '"' << c.reply << "\" in month " << c.month;
+}
+
 TEST(EntryLines, TypedLinesAreCutAndNeverReadBackAsHeaders)
 {
     struct Case {

@@ -23,8 +23,6 @@ void printMarkedCell(console::Screen& screen, CalendarState const& state, int at
     screen.printNumber(static_cast<float>(state.markedDay), LineEnd::Yes);
 }
 
-}
-
 void settleMarkedCell(CalendarState& state)
 {
     if (state.markedDay >= 10)
@@ -32,7 +30,9 @@ void settleMarkedCell(CalendarState& state)
     state.shownWeekday = (state.markedStartColumn - 1) / 4 - 1;
 }
 
-void Navigation::redrawMonth()
+}
+
+void redrawStrip(console::Screen& screen, CalendarState& state, colours::ColorSlots const& colors)
 {
     drawCalendar(screen, state, colors);
     settleMarkedCell(state);
@@ -112,7 +112,7 @@ void Navigation::monthUp()
     } else {
         --state.shownMonth;
     }
-    redrawMonth();
+    redrawStrip(screen, state, colors);
 }
 
 void Navigation::monthDown()
@@ -123,19 +123,19 @@ void Navigation::monthDown()
     } else {
         ++state.shownMonth;
     }
-    redrawMonth();
+    redrawStrip(screen, state, colors);
 }
 
 void Navigation::yearBack()
 {
     --state.shownYear;
-    redrawMonth();
+    redrawStrip(screen, state, colors);
 }
 
 void Navigation::yearForward()
 {
     ++state.shownYear;
-    redrawMonth();
+    redrawStrip(screen, state, colors);
 }
 
 void Navigation::goToday()
@@ -143,7 +143,7 @@ void Navigation::goToday()
     state.shownMonth = state.todayMonth;
     state.shownDay = state.todayDay;
     state.shownYear = state.todayYear;
-    redrawMonth();
+    redrawStrip(screen, state, colors);
 }
 
 }

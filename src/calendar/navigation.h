@@ -20,12 +20,12 @@ struct Navigation {
     void yearBack();
     void yearForward();
     void goToday();
-    // Draws the strip for the shown month and settles the highlighted cell.
-    void redrawMonth();
 };
 
-// After a drawing: markedColumn lowered by one for a two-digit day, and
-// shownWeekday taken from the highlighted cell's column.
-void settleMarkedCell(CalendarState& state);
+// Draws the strip for the shown month and settles the highlighted cell for the
+// main screen: markedColumn lowered by one for a two-digit day, and
+// shownWeekday taken from the cell's column. For the month already shown the
+// state comes out as it went in.
+void redrawStrip(console::Screen& screen, CalendarState& state, colours::ColorSlots const& colors);
 
 }

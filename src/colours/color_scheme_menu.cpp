@@ -27,7 +27,7 @@ SchemeChoice chooseColorScheme(console::Console& console)
         console::Key const key = console.waitKey();
         if (key == console::keyEscape)
             return SchemeChoice::Cancelled;
-        if (key == "1" || key == "2" || key == "3") {
+        if (console::isKey(key, "123")) {
             saveColorSlots(console.files, colorSchemes[key[0] - '1']);
             return SchemeChoice::Chosen;
         }

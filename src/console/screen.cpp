@@ -103,6 +103,13 @@ void Screen::drawBox(PixelPos corner, PixelPos opposite, int attribute)
     ++changes_;
 }
 
+void Screen::restorePicture(Screen const& earlier)
+{
+    pixels_ = earlier.pixels_;
+    cells_ = earlier.cells_;
+    ++changes_;
+}
+
 std::string Screen::rowText(int row) const
 {
     std::string text;

@@ -57,6 +57,9 @@ public:
     // The one-pixel outline of the rectangle with these corners, corner pixels
     // included, in the attribute; the inside is not touched.
     void drawBox(PixelPos corner, PixelPos opposite, int attribute);
+    // Shows again the cells and pixels of `earlier`. The palette, the cursor,
+    // the colour and the scroll count stay as they are; it counts as a change.
+    void restorePicture(Screen const& earlier);
 
     std::uint8_t pixel(PixelPos position) const { return pixels_[position.y * width + position.x]; }
     Cell const& cell(TextPos position) const

@@ -156,3 +156,24 @@ TEST(ScreenClear, ClearsPixelsAndCellsAndHomesTheCursor)
     EXPECT_EQ(screen.cell({20, 20}), Screen::Cell {});
     EXPECT_EQ(screen.pixel({0, 0}), 0);
 }
+
+TEST(ScreenRestore, ShowsTheEarlierPictureAndKeepsCursorPaletteAndCounts)
+{
+    Screen screen;
+    screen.drawBox({5, 7}, {625, 16}, 5);
+    screen.locate({2, 2});
+    screen.printText("menu", LineEnd::No);
+    Screen const earlier = screen;
+    screen.locate({43, 1});
+    screen.printText(std::string(100, 'x'), LineEnd::Yes);
+    screen.setPalette(1, 9);
+    std::uint64_t const changes = screen.changeCount();
+    screen.restorePicture(earlier);
+    EXPECT_EQ(cells(screen, 2, 2, 4), "menu");
+    EXPECT_EQ(cells(screen, 43, 1, 5), "     ");
+    EXPECT_EQ(screen.pixel({5, 7}), 5);
+    EXPECT_EQ(screen.cursor(), (TextPos {43, 1}));
+    EXPECT_EQ(screen.paletteEntry(1), 9);
+    EXPECT_EQ(screen.scrollCount(), 2u);
+    EXPECT_GT(screen.changeCount(), changes);
+}

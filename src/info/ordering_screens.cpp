@@ -59,7 +59,7 @@ void showAddressPage(console::Console& console, colours::ColorSlots const& color
     printRowAt(screen, colors, {6, 24}, "GETTING AND SUPPORTING DAYWISE");
     screen.locate({8, 1});
     printRow(screen, colors, {{"   The price of daywise is "}, {"NOTHING", Shade::Emphasis},
-                                 {": it is free software, yours to keep and share."}});
+                                 {": free software, yours to keep and to share."}});
     for (std::string_view row : {
              "   Supporting it brings what paying never could: a problem you report is",
              "   fixed for everyone, a feature you ask for may be in the next release, and",
@@ -77,7 +77,7 @@ void showAddressPage(console::Console& console, colours::ColorSlots const& color
     printRowAt(screen, colors, {34, 23}, "daywise comes with no warranty of any kind.");
     for (;;) {
         console::Key const key = console.waitKey();
-        if (key == "O" || key == "o")
+        if (console::isKey(key, "Oo"))
             return;
     }
 }

@@ -20,14 +20,15 @@ constexpr std::string_view alternateMenuText
 constexpr float largestYear = 9999999;
 
 // Asks at `at` until the reply is acceptable; the prompt row is cleared before
-// each question.
+// each question, and what the question wrote below it goes again.
 template<typename Acceptable>
-int askWhole(Session& session, console::TextPos at, std::string_view prompt, Acceptable acceptable)
+int askWhole(console::Console& io, console::TextPos at, std::string_view prompt, Acceptable acceptable)
 {
     for (;;) {
-        console::clearPromptRow(session.io.screen);
-        session.io.screen.locate(at);
-        float const reply = console::promptNumber(session.io, prompt);
+        console::clearPromptRow(io.screen);
+        io.screen.locate(at);
+        float const reply
+            = console::askOnPromptRow(io.screen, [&] { return console::promptNumber(io, prompt); });
         if (console::isWhole(reply) && acceptable(reply))
             return static_cast<int>(reply);
     }
@@ -42,11 +43,11 @@ Step gotoMonth(Session& session)
     console::Screen& screen = session.io.screen;
     int const rememberedYear = calendar.shownYear;
 
-    int const month = askWhole(session, {2, 23}, "Number of Month to goto(0 = ESC)",
+    int const month = askWhole(session.io, {2, 23}, "Number of Month to goto(0 = ESC)",
         [](float reply) { return reply >= 0 && reply <= 12; });
     if (month == 0)
         return {Step::To::MainScreen};
-    int year = askWhole(session, {2, 34}, "Year", [](float reply) { return std::fabs(reply) <= largestYear; });
+    int year = askWhole(session.io, {2, 34}, "Year", [](float reply) { return std::fabs(reply) <= largestYear; });
     if (year == 0)
         year = rememberedYear;
 
@@ -56,8 +57,8 @@ Step gotoMonth(Session& session)
         year += 1900;
     calendar.shownMonth = month;
     calendar.shownYear = year;
-    calendar::Navigation {screen, calendar, colors}.redrawMonth();
-    return showShownDate(session);
+    calendar::redrawStrip(screen, calendar, colors);
+    return {Step::To::ShownDate};
 }
 
 }

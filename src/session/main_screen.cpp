@@ -49,7 +49,7 @@ Step showMainScreen(Session& session)
     printTodayLine(screen, session.state.calendar);
     screen.locate({7, 46});
     screen.printText("Date of Appointments Shown:", LineEnd::Yes);
-    return showShownDate(session);
+    return {Step::To::ShownDate};
 }
 
 Step showShownDate(Session& session)
@@ -68,12 +68,13 @@ Step showShownDate(Session& session)
     screen.printText(",", LineEnd::No);
     screen.printNumber(static_cast<float>(calendar.shownYear), LineEnd::No);
 
-    appointments::clearPanel(screen, session.state.panelLineCount);
+    appointments::clearPanel(screen);
     appointments::PanelDate const date {{calendar.shownYear, calendar.shownMonth, calendar.shownDay},
         calendar.shownWeekday, {calendar.todayYear, calendar.todayMonth, calendar.todayDay}};
-    if (auto key = appointments::listDayAppointments(session.io, date, session.state.colors,
-            session.state.panelLineCount))
-        return {Step::To::Dispatch, *key};
+    appointments::PanelListing const listing = appointments::listDayAppointments(session.io, date, session.state.colors);
+    session.state.panelLineCount = listing.lineCount;
+    if (listing.key)
+        return {Step::To::Dispatch, *listing.key};
     return {Step::To::KeyLoop};
 }
 

@@ -4,7 +4,7 @@
 
 namespace session {
 
-// The box and menu bar on row 2, today's date and the heading; then the shown date.
+// The box and menu bar on row 2, today's date and the heading; the shown date follows.
 Step showMainScreen(Session& session);
 
 // The shown-date line on row 9, then the panel; then the key loop, or the key

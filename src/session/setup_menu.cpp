@@ -2,6 +2,7 @@
 
 #include "appointments/appointment_entry.h"
 #include "appointments/appointment_erase.h"
+#include "calendar/navigation.h"
 #include "colours/color_scheme_menu.h"
 #include "console/menu_bar.h"
 #include "console/prompt_row.h"
@@ -26,15 +27,16 @@ Step showSetupMenu(Session& session)
         console::Key const key = session.io.waitKey();
         if (key == console::keyEscape)
             return {Step::To::MainScreen};
-        if (key == "N" || key == "n") {
-            appointments::enterAppointment(session.io, session.state.calendar, colors, session.state.panelLineCount);
+        if (console::isKey(key, "Nn")) {
+            appointments::enterAppointment(session.io, session.state.calendar, colors);
             return {Step::To::MainScreen};
         }
-        if (key == "E" || key == "e") {
-            appointments::eraseAppointments(session.io, session.state.calendar, colors);
+        if (console::isKey(key, "Ee")) {
+            appointments::eraseAppointments(session.io);
+            calendar::redrawStrip(screen, session.state.calendar, colors);
             return {Step::To::MainScreen};
         }
-        if (key == "C" || key == "c") {
+        if (console::isKey(key, "Cc")) {
             if (colours::chooseColorScheme(session.io) == colours::SchemeChoice::Chosen)
                 return {Step::To::Restart};
             return {Step::To::MainScreen};

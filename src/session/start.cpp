@@ -1,7 +1,7 @@
 #include "session/start.h"
 
 #include "appointments/appointment_file.h"
-#include "calendar/draw_calendar.h"
+#include "calendar/navigation.h"
 #include "colours/color_file.h"
 
 namespace session {
@@ -45,10 +45,7 @@ Step startSequence(Session& session)
     colours::applyPalette(screen, session.state.colors);
     screen.clear();
     readToday(calendar, session.io.clock.todayString());
-    calendar::drawCalendar(screen, calendar, session.state.colors);
-    calendar.shownWeekday = calendar.todayWeekday;
-    if (calendar.markedDay >= 10)
-        --calendar.markedColumn;
+    calendar::redrawStrip(screen, calendar, session.state.colors);
     return {Step::To::MainScreen};
 }
 

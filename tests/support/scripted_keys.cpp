@@ -26,4 +26,10 @@ console::Key ScriptedKeys::waitKey(console::Screen const& shown)
     return keys_[next_++];
 }
 
+console::Key ScriptedKeys::waitTypedKey(console::Screen const& shown)
+{
+    ++typedWaits_;
+    return waitKey(shown);
+}
+
 }

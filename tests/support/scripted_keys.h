@@ -19,15 +19,19 @@ public:
     explicit ScriptedKeys(std::string_view bytes);
 
     console::Key waitKey(console::Screen const& shown) override;
+    // The same wait, counted apart as a wait with a typing cursor.
+    console::Key waitTypedKey(console::Screen const& shown) override;
 
     // Called with the screen at every wait, before a key is handed out.
     std::function<void(console::Screen const&)> onWait;
     std::size_t waits() const { return waits_; }
+    std::size_t typedWaits() const { return typedWaits_; }
 
 private:
     std::vector<console::Key> keys_;
     std::size_t next_ = 0;
     std::size_t waits_ = 0;
+    std::size_t typedWaits_ = 0;
 };
 
 // Key texts of headless key bytes.
