@@ -99,8 +99,9 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     EXPECT_TRUE(windowData.exists("COLORS.DAT")) << "the window did not open: " << errors;
 }
 
-// The program links nothing but the C library dynamically; SDL2 and what else
-// the window module links are only recommended.
+// The package depends on what the program links dynamically (the C library,
+// and the C++ runtime only in a sanitizer build); SDL2 and what else the
+// window module links are only recommended.
 TEST(Package, DependsOnWhatTheProgramLinksAndRecommendsTheWindowsLibraries)
 {
     if (!std::filesystem::exists("/usr/bin/dpkg-deb"))
@@ -110,7 +111,7 @@ TEST(Package, DependsOnWhatTheProgramLinksAndRecommendsTheWindowsLibraries)
     ASSERT_FALSE(package.empty());
     std::string const depends = runProgram({"dpkg-deb", "-f", package.string(), "Depends"}, work.path()).output;
     std::string const recommends = runProgram({"dpkg-deb", "-f", package.string(), "Recommends"}, work.path()).output;
-    EXPECT_TRUE(depends.starts_with("libc6 (>= ")) << depends;
+    EXPECT_NE(depends.find("libc6 (>= "), std::string::npos) << depends;
     EXPECT_EQ(depends.find("libsdl2"), std::string::npos) << depends;
     EXPECT_NE(recommends.find("libsdl2-2.0-0 (>= "), std::string::npos) << recommends;
 

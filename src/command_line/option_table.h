@@ -33,7 +33,7 @@ struct Option {
 // option followed by the options within its mode.
 std::span<Option const> optionTable();
 
-// The option that selects the mode.
+// The option that selects the mode; every mode but Interactive has one.
 Option const& modeOption(Mode mode);
 
 // True for the modes whose option is answered at once, whatever else the
