@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include "agenda/agenda_commands.h"
-#include "command_line.h"
+#include "command_line/command_line.h"
+#include "command_line/option_texts.h"
 #include "console/fatal_error.h"
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/terminal/terminal_frontend.h"
@@ -109,5 +110,9 @@ int main(int argc, char** argv)
     }
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar)
         return runPrintout(line);
+    if (line.mode == daywise::Mode::Import) {
+        std::fputs("daywise: --import is not available in this build\n", stderr);
+        return 1;
+    }
     return runInteractive(line);
 }

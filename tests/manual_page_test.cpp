@@ -1,45 +1,56 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
 namespace {
 
-std::string helpText()
+using testing_support::runProgram;
+
+// The options the program's --help lists: the first word of each line that
+// starts with spaces and a hyphen.
+std::set<std::string> helpOptions()
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> output {::popen(DAYWISE_BINARY " --help", "r"), ::pclose};
-    std::string text;
-    char buffer[4096];
-    while (std::size_t const got = std::fread(buffer, 1, sizeof buffer, output.get()))
-        text.append(buffer, got);
-    return text;
+    testing_support::TempDir dir;
+    std::istringstream help {runProgram({DAYWISE_BINARY, "--help"}, dir.path()).output};
+    std::set<std::string> options;
+    for (std::string line; std::getline(help, line);) {
+        std::size_t const start = line.find_first_not_of(' ');
+        if (start != 0 && start != std::string::npos && line[start] == '-')
+            options.insert(line.substr(start, line.find(' ', start) - start));
+    }
+    return options;
 }
 
 // In roff a hyphen of an option is written \-.
 std::string roffName(std::string const& option)
 {
-    return std::regex_replace(option, std::regex {"-"}, "\\-");
+    std::string escaped;
+    for (char const letter : option)
+        escaped += letter == '-' ? std::string {"\\-"} : std::string {letter};
+    return escaped;
+}
+
+std::string manualPage()
+{
+    std::ifstream file {DAYWISE_MANUAL_PAGE};
+    std::stringstream page;
+    page << file.rdbuf();
+    return page.str();
 }
 
 TEST(ManualPage, DescribesEveryOptionOfTheHelpAndTheDataFiles)
 {
-    std::ifstream file {DAYWISE_SOURCE_DIR "/docs/daywise.1"};
-    std::stringstream page;
-    page << file.rdbuf();
-    std::string const manual = page.str();
-    ASSERT_FALSE(manual.empty());
-
-    std::string const help = helpText();
-    std::set<std::string> options;
-    std::regex const option {"(^|\\n) +(-C|--[a-z]+)"};
-    for (auto match = std::sregex_iterator {help.begin(), help.end(), option}; match != std::sregex_iterator {}; ++match)
-        options.insert((*match)[2]);
-    EXPECT_GE(options.size(), 10u) << help;
+    std::string const manual = manualPage();
+    ASSERT_FALSE(manual.empty()) << "the build makes " DAYWISE_MANUAL_PAGE;
+    std::set<std::string> const options = helpOptions();
+    EXPECT_GE(options.size(), 15u);
     for (std::string const& name : options) {
         bool const listed = manual.find("\n.TP\n.B " + roffName(name) + "\n") != std::string::npos
             || manual.find("\n.TP\n.BI " + roffName(name) + " ") != std::string::npos;
@@ -47,6 +58,22 @@ TEST(ManualPage, DescribesEveryOptionOfTheHelpAndTheDataFiles)
     }
     for (char const* dataFile : {"DATEDATA.DAT", "COLORS.DAT", "LAUNCH.DAT"})
         EXPECT_NE(manual.find("\n.TP\n.B " + std::string {dataFile} + "\n"), std::string::npos) << dataFile;
+    for (char const* mark : {"@SYNOPSIS@", "@OPTIONS@", "@VERSION@"})
+        EXPECT_EQ(manual.find(mark), std::string::npos) << mark << " is left unfilled";
+}
+
+// groff reads the page without a warning, and its lists come out as text.
+TEST(ManualPage, FormatsWithoutWarnings)
+{
+    if (!std::filesystem::exists("/usr/bin/groff"))
+        GTEST_SKIP() << "groff is not installed";
+    testing_support::TempDir dir;
+    auto const formatted = runProgram({"groff", "-man", "-Tascii", "-ww", "-P-cbou", DAYWISE_MANUAL_PAGE}, dir.path());
+    EXPECT_EQ(formatted.status, 0);
+    EXPECT_EQ(formatted.errors, "");
+    EXPECT_NE(formatted.output.find("daywise [-C dir] --agenda [--date mm-dd-yyyy] [--days n] [--raw]"),
+        std::string::npos) << formatted.output;
+    EXPECT_NE(formatted.output.find("--help | --version"), std::string::npos);
 }
 
 }

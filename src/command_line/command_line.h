@@ -11,6 +11,7 @@ enum class Mode {
     Headless,
     Agenda,
     Calendar,  // the iCalendar export
+    Import,  // an iCalendar file added to the appointments
     Help,
     Version,
 };
@@ -19,15 +20,18 @@ enum class Mode {
 struct CommandLine {
     Mode mode = Mode::Interactive;
     // -C DIR: the directory to work in instead of the current one.
-    std::optional<std::string> directory;
-    std::optional<std::string> dumpFile;
-    std::optional<std::string> pixelsFile;
-    std::optional<std::string> pngFile;
-    // --scale N for the window.
+    std::optional<std::string> directory {};
+    std::optional<std::string> dumpFile {};
+    std::optional<std::string> pixelsFile {};
+    std::optional<std::string> pngFile {};
+    // --scale N for the window; 0 lets the window pick one that fits.
     int scale = 0;
-    // --date MM-DD-YYYY and --days N for the agenda.
-    std::optional<std::string> agendaDate;
+    // --date MM-DD-YYYY, --days N and --raw for the agenda.
+    std::optional<std::string> agendaDate {};
     int agendaDays = 1;
+    bool raw = false;
+    // --import FILE: the iCalendar file to add, "-" for standard input.
+    std::optional<std::string> importFile {};
 };
 
 // The options, or the message for a command line that cannot be used.
@@ -37,7 +41,5 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine parseCommandLine(std::vector<std::string> const& arguments);
-
-std::string usageText();
 
 }

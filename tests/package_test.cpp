@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+// The Debian package, made by cpack from this build tree (or the one that
+// DAYWISE_PACKAGE names, as tools/package makes it), unpacked with dpkg-deb
+// into a temporary root and run from there.
+namespace {
+
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+std::filesystem::path madePackage(TempDir const& work)
+{
+    if (char const* given = std::getenv("DAYWISE_PACKAGE"))
+        return given;
+    auto const made = runProgram({DAYWISE_CPACK, "-G", "DEB", "--config", DAYWISE_BUILD_DIR "/CPackConfig.cmake", "-B",
+                                     (work / "package").string()},
+        work.path());
+    EXPECT_EQ(made.status, 0) << made.output << made.errors;
+    for (auto const& entry : std::filesystem::directory_iterator {work / "package"})
+        if (entry.path().extension() == ".deb")
+            return entry.path();
+    return {};
+}
+
+// The root the package unpacks into.
+std::filesystem::path unpacked(std::filesystem::path const& package, TempDir const& work)
+{
+    std::filesystem::path const root = work / "root";
+    auto const unpacking = runProgram({"dpkg-deb", "-x", package.string(), root.string()}, work.path());
+    EXPECT_EQ(unpacking.status, 0) << unpacking.errors;
+    return root;
+}
+
+// Starts the program with --window on SDL's offscreen driver and ends it once
+// the start has written COLORS.DAT; what it wrote on standard error.
+std::string windowErrors(std::filesystem::path const& program, TempDir const& dir)
+{
+    pid_t const child = ::fork();
+    if (child == 0) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        int const none = ::open("/dev/null", O_RDWR);
+        int const errors = ::open((dir / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(none, 0);
+        ::dup2(none, 1);
+        ::dup2(errors, 2);
+        if (::chdir(dir.path().c_str()) == 0)
+            ::execl(program.c_str(), program.c_str(), "--window", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    for (int tries = 0; tries < 500 && !dir.exists("COLORS.DAT") && ::waitpid(child, &status, WNOHANG) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds {10});
+    ::kill(child, SIGTERM);
+    ::waitpid(child, &status, 0);
+    return dir.read("errors");
+}
+
+TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
+{
+    if (!std::filesystem::exists("/usr/bin/dpkg-deb"))
+        GTEST_SKIP() << "dpkg-deb is not installed";
+    TempDir work;
+    std::filesystem::path const package = madePackage(work);
+    ASSERT_FALSE(package.empty()) << "no package was made";
+    std::filesystem::path const root = unpacked(package, work);
+
+    for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/share/man/man1/daywise.1",
+             "usr/share/applications/daywise.desktop", "usr/share/icons/hicolor/scalable/apps/daywise.svg"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
+    std::filesystem::path const program = root / "usr/bin/daywise";
+    EXPECT_TRUE(std::filesystem::exists(program.parent_path() / "../lib/daywise/daywise-window.so"))
+        << "the window module is not where the program looks for it";
+
+    TempDir data;
+    auto const version = runProgram({program.string(), "--version"}, data.path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "daywise " DAYWISE_VERSION "\n");
+    auto const session = runProgram({program.string(), "--headless"}, data.path(), "N");
+    EXPECT_EQ(session.status, 0) << session.errors;
+    EXPECT_NE(session.output.find("Today is"), std::string::npos) << session.output;
+    EXPECT_TRUE(data.exists("COLORS.DAT"));
+
+    TempDir windowData;
+    std::string const errors = windowErrors(program, windowData);
+    EXPECT_EQ(errors.find("window module"), std::string::npos) << errors;
+    EXPECT_TRUE(windowData.exists("COLORS.DAT")) << "the window did not open: " << errors;
+}
+
+// The package depends on what the program links dynamically (the C library,
+// and the C++ runtime only in a sanitizer build); SDL2 and what else the
+// window module links are only recommended.
+TEST(Package, DependsOnWhatTheProgramLinksAndRecommendsTheWindowsLibraries)
+{
+    if (!std::filesystem::exists("/usr/bin/dpkg-deb"))
+        GTEST_SKIP() << "dpkg-deb is not installed";
+    TempDir work;
+    std::filesystem::path const package = madePackage(work);
+    ASSERT_FALSE(package.empty());
+    std::string const depends = runProgram({"dpkg-deb", "-f", package.string(), "Depends"}, work.path()).output;
+    std::string const recommends = runProgram({"dpkg-deb", "-f", package.string(), "Recommends"}, work.path()).output;
+    EXPECT_NE(depends.find("libc6 (>= "), std::string::npos) << depends;
+    EXPECT_EQ(depends.find("libsdl2"), std::string::npos) << depends;
+    EXPECT_NE(recommends.find("libsdl2-2.0-0 (>= "), std::string::npos) << recommends;
+
+    std::filesystem::path const program = unpacked(package, work) / "usr/bin/daywise";
+    std::string const linked = runProgram({"readelf", "-d", program.string()}, work.path()).output;
+    ASSERT_NE(linked.find("[libc.so.6]"), std::string::npos) << linked;
+    bool const runtimeLinkedIn = linked.find("[libstdc++.so.6]") == std::string::npos;
+    EXPECT_EQ(depends.find("libstdc++6") == std::string::npos, runtimeLinkedIn) << depends << linked;
+}
+
+}
