@@ -33,6 +33,14 @@ int runPrintout(Streams streams, Printout const& printout)
     return 0;
 }
 
+void reportLeftOut(console::TextOutput& errors, int count, std::string_view reason)
+{
+    if (count == 0)
+        return;
+    errors.write("daywise: " + std::to_string(count) + (count == 1 ? " appointment falls" : " appointments fall")
+        + " on no date (" + std::string {reason} + ") and " + (count == 1 ? "is" : "are") + " left out\n");
+}
+
 std::string utcStamp(std::chrono::system_clock::time_point now)
 {
     std::time_t const seconds = std::chrono::system_clock::to_time_t(now);
@@ -64,12 +72,10 @@ int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::s
 
 int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams)
 {
-    int leftOut = 0;
+    LeftOut leftOut;
     int const status = runPrintout(streams, [&] { leftOut = exportCalendar(files, utcStamp(now), streams.out); });
-    if (leftOut > 0)
-        streams.errors.write("daywise: " + std::to_string(leftOut)
-            + (leftOut == 1 ? " appointment falls" : " appointments fall") + " on no date (unknown kind) and "
-            + (leftOut == 1 ? "is" : "are") + " left out\n");
+    reportLeftOut(streams.errors, leftOut.unknownKind, "unknown kind");
+    reportLeftOut(streams.errors, leftOut.noSuchDay, "no such day");
     return status;
 }
 

@@ -69,18 +69,15 @@ std::optional<Kind> chooseKind(console::Console& console, calendar::CalendarStat
         console::Key const key = console.waitKey();
         if (key == console::keyEscape)
             return std::nullopt;
-        if (key == "W" || key == "w")
+        if (console::isKey(key, kinds[0].menuKeys))
             return Kind {askWeekday(console)};
-        if (key == "D" || key == "d")
-            return Kind {'7'};
-        if (key == "N" || key == "n")
-            return Kind {'8'};
-        if (key == "E" || key == "e")
-            return Kind {'9'};
-        if (key == "S" || key == "s") {
+        for (int const code : {everyWeekday, everyWeekendDay, eachDayUntilDone})
+            if (console::isKey(key, kinds[static_cast<std::size_t>(code)].menuKeys))
+                return Kind {kindChar(code)};
+        if (console::isKey(key, kinds[singleDay].menuKeys)) {
             std::string const month = askTwoDigits(console, {2, 9}, monthPrompt, 12);
             std::string const day = askTwoDigits(console, {2, 12}, dayPrompt, 31);
-            return Kind {':', singleDayHeader(month, day, calendar.todayYearText)};
+            return Kind {kindChar(singleDay), singleDayHeader(month, day, calendar.todayYearText)};
         }
     }
 }
@@ -127,7 +124,8 @@ void enterAppointment(console::Console& console, calendar::CalendarState const& 
 
     panelLineCount = 0;
     std::string const header
-        = kind->kindChar == ':' ? kind->singleDayHeader : datedHeader(console.clock.todayString(), kind->kindChar);
+        = kind->kindChar == kindChar(singleDay) ? kind->singleDayHeader
+                                                : datedHeader(console.clock.todayString(), kind->kindChar);
     std::string appointment = console::lineForm(header);
     for (std::string const& line : lines)
         appointment += console::lineForm(line);
