@@ -61,6 +61,8 @@ std::string usageText()
            "      --date MM-DD-YYYY  of this date instead of today\n"
            "      --days N        of N days from it (1 to 366)\n"
            "  --ics             write every appointment as iCalendar to standard output\n"
+           "  --import FILE     add the appointments of an iCalendar file (- for standard\n"
+           "                    input) that DATEDATA.DAT can hold, and list the others\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n";
 }
@@ -86,8 +88,18 @@ ParsedCommandLine parseCommandLine(std::vector<std::string> const& arguments)
                 : option == "--agenda"               ? Mode::Agenda
                                                      : Mode::Calendar;
             if (line.mode != Mode::Interactive && line.mode != mode)
-                return {std::nullopt, "only one of --headless, --window, --agenda and --ics can be given"};
+                return {std::nullopt, "only one of --headless, --window, --agenda, --ics and --import can be given"};
             line.mode = mode;
+            continue;
+        }
+        if (option == "--import") {
+            if (line.mode != Mode::Interactive)
+                return {std::nullopt, "only one of --headless, --window, --agenda, --ics and --import can be given"};
+            std::optional<std::string> const file = value();
+            if (!file)
+                return {std::nullopt, "option '--import' requires an argument"};
+            line.mode = Mode::Import;
+            line.importFile = *file;
             continue;
         }
         bool const known = option == "-C" || option == "--dump" || option == "--pixels" || option == "--png"

@@ -11,6 +11,7 @@ enum class Mode {
     Headless,
     Agenda,
     Calendar,  // the iCalendar export
+    Import,    // the iCalendar import
     Help,
     Version,
 };
@@ -28,6 +29,8 @@ struct CommandLine {
     // --date MM-DD-YYYY and --days N for the agenda.
     std::optional<std::string> agendaDate;
     int agendaDays = 1;
+    // --import FILE: the iCalendar file to import, "-" for standard input.
+    std::optional<std::string> importFile;
 };
 
 // The options, or the message for a command line that cannot be used.

@@ -283,6 +283,10 @@ TEST(AppointmentSafety, AFailedAppendEndsWithItsMessage)
         {
             files_.rewriteKeeping(name, keep);
         }
+        void appendAfterReading(std::string const&, std::function<std::string(console::LineSource&)> const&) override
+        {
+            throw console::FatalError {console::failure::diskFull};
+        }
 
     private:
         console::Files& files_;

@@ -21,6 +21,8 @@ public:
     void appendLines(std::string const& name, std::string_view lines) override;
     void rewriteKeeping(std::string const& name,
         std::function<bool(std::string_view line)> const& keep) override;
+    void appendAfterReading(std::string const& name,
+        std::function<std::string(console::LineSource& lines)> const& compose) override;
 
 private:
     std::string pathOf(std::string const& name) const;
