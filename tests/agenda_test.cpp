@@ -338,3 +338,123 @@ TEST(CalendarExport, TwoICalendarReadersFindTheAgendasAppointmentsOnTheSameDates
 }
 
 }
+
+namespace {
+
+TEST(CalendarImport, AnExportImportedIntoAnEmptyDirectoryGivesBackTheSameAgenda)
+{
+    TempDir original;
+    original.write("DATEDATA.DAT", everyCase);
+    testing_support::Finished const exported = runProgram(original, today, "--ics");
+    ASSERT_EQ(exported.status, 0);
+    TempDir work;
+    work.write("export.ics", exported.output);
+
+    TempDir copy;
+    testing_support::Finished const imported = runProgram(copy, today, "--import " + (work / "export.ics").string());
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.output, "");
+    EXPECT_EQ(imported.errors, "daywise: 10 imported, 0 already in DATEDATA.DAT, 0 not imported\n");
+    std::string const file = copy.read("DATEDATA.DAT");
+    // Headers carry today's date, as the entry writes them.
+    EXPECT_TRUE(file.starts_with("@03-10-20272\r\nTuesday club, room 2; bring \\notes\\\r\nthen tea\r\n\r\n")) << file;
+    EXPECT_NE(file.find("\r\n@08-15-2027:\r\nAssumption\r\n\r\n"), std::string::npos);
+    for (std::string const& date : {std::string {"01-01-1996"}, std::string {"03-10-2027"}}) {
+        std::string const options = "--agenda --date " + date + " --days 366";
+        EXPECT_EQ(runProgram(copy, today, options).output, runProgram(original, today, options).output) << date;
+    }
+
+    testing_support::Finished const again = runProgram(copy, today, "--import " + (work / "export.ics").string());
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.errors, "daywise: 0 imported, 10 already in DATEDATA.DAT, 0 not imported\n");
+    EXPECT_EQ(copy.read("DATEDATA.DAT"), file);
+}
+
+// A calendar from elsewhere, with bare LF line ends and a folded line.
+std::string const otherCalendar = "BEGIN:VCALENDAR\n"
+                                  "VERSION:2.0\n"
+                                  "PRODID:-//elsewhere//EN\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:1\n"
+                                  "DTSTART;VALUE=DATE:20270704\n"
+                                  "SUMMARY:Summer party\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:2\n"
+                                  "DTSTART;VALUE=DATE:20270101\n"
+                                  "RRULE:FREQ=MONTHLY\n"
+                                  "SUMMARY:Rent\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:3\n"
+                                  "DTSTART;TZID=Europe/Berlin:20270315T093000\n"
+                                  "RRULE:FREQ=WEEKLY\n"
+                                  "SUMMARY:Dentist\n"
+                                  "DESCRIPTION:Dr. Weiss\\, second floor\\; ring twice. Bring the card and the\n"
+                                  "  letter from the insurance\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:4\n"
+                                  "DTSTART;VALUE=DATE:19870212\n"
+                                  "RRULE:FREQ=YEARLY\n"
+                                  "SUMMARY:Anna\\, 40 \xE2\x80\x93 caf\xC3\xA9\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:5\n"
+                                  "DTSTART;VALUE=DATE:20270306\n"
+                                  "RRULE:FREQ=WEEKLY;COUNT=4;BYDAY=SA,SU\n"
+                                  "SUMMARY:Course\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:6\n"
+                                  "DTSTART;VALUE=DATE:20270306\n"
+                                  "RRULE:FREQ=DAILY;BYDAY=SA,SU\n"
+                                  "SUMMARY:@home\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VTODO\n"
+                                  "UID:7\n"
+                                  "SUMMARY:Taxes\n"
+                                  "STATUS:COMPLETED\n"
+                                  "END:VTODO\n"
+                                  "BEGIN:VTODO\n"
+                                  "UID:8\n"
+                                  "DUE;VALUE=DATE:20270401\n"
+                                  "SUMMARY:Call the bank\n"
+                                  "END:VTODO\n"
+                                  "END:VCALENDAR\n";
+
+TEST(CalendarImport, WhatTheFileCannotHoldIsListedAndTheRestComesIn)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", "@01-05-20263\r\nChoir practice\r\n\r\n");
+    testing_support::Finished const imported = testing_support::runProgram(
+        testing_support::daywiseOn(today, {"-C", dir.path().string(), "--import", "-"}), dir.path(), otherCalendar);
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.errors, "daywise: not imported: 07-04-2027 \"Summer party\": a one-off date\n"
+                               "daywise: not imported: 01-01-2027 \"Rent\": a monthly or other frequency\n"
+                               "daywise: not imported: 03-06-2027 \"Course\": a rule with COUNT or UNTIL\n"
+                               "daywise: not imported: no date \"Taxes\": a to-do item that is done\n"
+                               "daywise: 4 imported, 0 already in DATEDATA.DAT, 4 not imported\n");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "@01-05-20263\r\nChoir practice\r\n\r\n"
+                                        "@03-10-20271\r\n09:30 Dentist\r\nDr. Weiss, second floor; ring\r\n"
+                                        "twice. Bring the card and the\r\nletter from the insurance\r\n\r\n"
+                                        "@02-12-2027:\r\nAnna, 40 ? caf\x82\r\n\r\n"
+                                        "@03-10-20278\r\n @home\r\n\r\n"
+                                        "@03-10-20279\r\nCall the bank\r\n\r\n");
+}
+
+TEST(CalendarImport, AFileThatCannotBeReadOrIsNoCalendarIsAFailure)
+{
+    TempDir dir;
+    testing_support::Finished const missing = runProgram(dir, today, "--import " + (dir / "none.ics").string());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.errors, "daywise: cannot read " + (dir / "none.ics").string() + ": File not found\n");
+    dir.write("notes.txt", "just some notes\n");
+    testing_support::Finished const notes = runProgram(dir, today, "--import " + (dir / "notes.txt").string());
+    EXPECT_EQ(notes.status, 1);
+    EXPECT_EQ(notes.errors, "daywise: cannot import: it holds no iCalendar VCALENDAR\n");
+    EXPECT_FALSE(dir.exists("DATEDATA.DAT"));
+    EXPECT_EQ(runProgram(dir, today, "--import").status, 2);
+}
+
+}
