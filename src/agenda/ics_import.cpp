@@ -16,27 +16,20 @@ namespace agenda {
 namespace {
 
 // What tells two appointments apart: the kind, a single day's month and day,
-// and the text lines.
-class AppointmentKey {
-public:
-    explicit AppointmentKey(appointments::HeaderFields const& fields)
-    {
-        key_ = std::to_string(fields.code);
-        if (fields.code == appointments::singleDay)
-            key_ += "/" + std::to_string(fields.month) + "/" + std::to_string(fields.day);
-    }
+// and the text lines, each added after a LF by addLine.
+std::string kindKey(appointments::HeaderFields const& fields)
+{
+    std::string key = std::to_string(fields.code);
+    if (fields.code == appointments::singleDay)
+        key += "/" + std::to_string(fields.month) + "/" + std::to_string(fields.day);
+    return key;
+}
 
-    void addLine(std::string_view line)
-    {
-        key_ += '\n';
-        key_ += line;
-    }
-
-    std::string const& text() const { return key_; }
-
-private:
-    std::string key_;
-};
+void addLine(std::string& key, std::string_view line)
+{
+    key += '\n';
+    key += line;
+}
 
 struct Candidate {
     std::string key;
@@ -61,13 +54,11 @@ std::string headerOf(ImportedKind const& kind, std::string_view todayString)
 Candidate candidateOf(ImportedKind const& kind, CalendarItem const& item, std::string_view todayString)
 {
     std::string const header = headerOf(kind, todayString);
-    AppointmentKey key {*appointments::readHeader(header)};
-    Candidate candidate {{}, console::lineForm(header)};
+    Candidate candidate {kindKey(*appointments::readHeader(header)), console::lineForm(header)};
     for (std::string const& line : importedTextLines(item.summary, item.description, item.startMinute)) {
-        key.addLine(line);
+        addLine(candidate.key, line);
         candidate.lines += console::lineForm(line);
     }
-    candidate.key = key.text();
     return candidate;
 }
 
@@ -75,22 +66,25 @@ Candidate candidateOf(ImportedKind const& kind, CalendarItem const& item, std::s
 std::unordered_set<std::string> presentKeys(console::LineSource& lines, std::unordered_set<std::string> const& wanted)
 {
     std::unordered_set<std::string> present;
-    std::optional<AppointmentKey> current;
+    // The key of the appointment being read; none before the first header
+    // and under a header of no kind.
+    std::string current;
+    bool reading = false;
     auto const finish = [&] {
-        if (current && wanted.contains(current->text()))
-            present.insert(current->text());
+        if (reading && wanted.contains(current))
+            present.insert(current);
     };
     while (std::optional<std::string_view> const line = lines.nextLine()) {
         if (!appointments::isHeaderLine(*line)) {
-            if (current)
-                current->addLine(*line);
+            if (reading)
+                addLine(current, *line);
             continue;
         }
         finish();
         std::optional<appointments::HeaderFields> const fields = appointments::readHeader(*line);
-        current.reset();
-        if (fields)
-            current.emplace(*fields);
+        reading = fields.has_value();
+        if (reading)
+            current = kindKey(*fields);
     }
     finish();
     return present;
