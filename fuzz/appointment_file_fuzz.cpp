@@ -41,7 +41,7 @@ std::vector<std::string> listedLines(std::string const& content, appointments::P
         std::string const line = content.substr(start, end - start);
         start = next;
         if (appointments::isHeaderLine(line))
-            listing = appointments::fallsOn(line, date.shown, date.shownWeekday, date.today);
+            listing = appointments::ListingDay {date.shown, date.shownWeekday, date.today}.fallsOn(line);
         else if (listing)
             listed.push_back(line);
     }

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "platform/posix_files.h"
 #include "platform/posix_programs.h"
 #include "platform/system_clock.h"
+#include "platform/whole_input.h"
 #include "session/driver.h"
 
 namespace {
@@ -43,8 +45,23 @@ ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
     return {};
 }
 
-// The agenda and the iCalendar export: plain text to standard output, through
-// no terminal control, and no file created or written.
+// The iCalendar import: the file is read whole, then its appointments are
+// added to DATEDATA.DAT.
+int runImport(std::string const& calendarFile, console::Files& files, console::Clock& clock, agenda::Streams streams)
+{
+    std::string text;
+    try {
+        text = platform::readWholeInput(calendarFile);
+    } catch (console::FatalError const& error) {
+        streams.errors.write("daywise: cannot read " + calendarFile + ": " + error.message + "\n");
+        return 1;
+    }
+    return agenda::runImport(files, clock, text, streams);
+}
+
+// The agenda, the iCalendar export and the import: plain text to standard
+// output and errors, through no terminal control; only the import writes a
+// file.
 int runPrintout(daywise::CommandLine const& line)
 {
     platform::PosixFiles files {"."};
@@ -54,6 +71,8 @@ int runPrintout(daywise::CommandLine const& line)
     if (line.mode == daywise::Mode::Calendar)
         return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
     platform::SystemClock clock;
+    if (line.mode == daywise::Mode::Import)
+        return runImport(*line.importFile, files, clock, streams);
     return agenda::runAgenda(files, clock, line.agendaDate, line.agendaDays, streams);
 }
 
@@ -95,7 +114,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "daywise: %s\nTry 'daywise --help' for more information.\n", parsed.error.c_str());
         return 2;
     }
-    daywise::CommandLine const& line = *parsed.commandLine;
+    daywise::CommandLine line = *parsed.commandLine;
     if (line.mode == daywise::Mode::Help) {
         std::fputs(daywise::usageText().c_str(), stdout);
         return 0;
@@ -104,15 +123,15 @@ int main(int argc, char** argv)
         std::printf("daywise %s\n", DAYWISE_VERSION);
         return 0;
     }
+    // A file to import is named from where the program was started.
+    if (line.importFile && *line.importFile != "-")
+        line.importFile = std::filesystem::absolute(*line.importFile).string();
     if (line.directory && ::chdir(line.directory->c_str()) < 0) {
         std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
         return 2;
     }
-    if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar)
+    if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
+        || line.mode == daywise::Mode::Import)
         return runPrintout(line);
-    if (line.mode == daywise::Mode::Import) {
-        std::fputs("daywise: --import is not available in this build\n", stderr);
-        return 1;
-    }
     return runInteractive(line);
 }

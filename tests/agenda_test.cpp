@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
+#include <libical/ical.h>
 
+#include "calendar/month_tables.h"
 #include "console/cp437.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -34,9 +39,10 @@ testing_support::Finished runProgram(TempDir const& dir, std::string const& date
         arguments.push_back(word);
     if (date.empty()) {
         arguments.insert(arguments.begin(), DAYWISE_BINARY);
-        return testing_support::runProgram(arguments, dir.path());
+        return testing_support::runProgram(arguments, dir.path(), {}, {"LC_ALL=C"});
     }
-    return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path());
+    // In the C locale the agenda prints the file's bytes.
+    return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path(), {}, {"LC_ALL=C"});
 }
 
 std::vector<std::string> namesIn(TempDir const& dir)
@@ -124,67 +130,331 @@ TEST(AgendaProgram, OutputThatCannotBeWrittenIsAFailure)
     }
 }
 
-// Reads the export with Debian's iCalendar reader, expands each event's rule
-// over the days and prints them as the agenda does, the to-do items on today.
-char const* const agendaFromCalendar = R"(
-import sys, datetime, icalendar
-from dateutil.rrule import rrulestr
-calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
-first = datetime.date.fromisoformat(sys.argv[2])
-days = int(sys.argv[3])
-today = datetime.date.fromisoformat(sys.argv[4])
-last = first + datetime.timedelta(days=days - 1)
-items = []
-for component in calendar.walk():
-    if component.name == 'VEVENT':
-        start = component.decoded('DTSTART')
-        rule = rrulestr(component['RRULE'].to_ical().decode(),
-                        dtstart=datetime.datetime.combine(start, datetime.time()))
-        dates = {moment.date() for moment in rule.between(
-            datetime.datetime.combine(first, datetime.time()),
-            datetime.datetime.combine(last, datetime.time()), inc=True)}
-    elif component.name == 'VTODO':
-        dates = {today}
-    else:
+// Every kind; headers whose storing date lies after the days read back or
+// has five digits; 29 February; days and kinds that are none; text of
+// several lines, code page 437, commas, semicolons and backslashes, an empty
+// text; CR LF and bare LF line ends.
+std::string const everyCase = "@06-18-19972\r\nTuesday club, room 2; bring \\notes\\\r\nthen tea\r\n\r\n"
+                              "@08-15-1997:\r\nAssumption\r\n\r\n"
+                              "@12-31-99996\nSaturday market\n\n"
+                              "@02-29-9999:\nLeap day party\n\n"
+                              "@01-05-20263\r\nChoir practice\r\n\r\n"
+                              "@01-05-20267\r\nStand-up at nine, then mail\r\n\r\n"
+                              "@01-05-20268\nLie-in\nBreakfast at M\x81ller's \xE1\xE9\n\n"
+                              "@01-05-20260\r\n\r\n"
+                              "@01-05-20269\r\nBuy milk\r\n\r\n"
+                              "@01-05-2026:\r\n\r\nWinter sale ends\r\n\r\n"
+                              "@02-30-2026:\r\nNo such day\r\n\r\n"
+                              "@13-01-2026:\r\nNo such month\r\n\r\n"
+                              "@01-05-2026;\r\nKind of no day\r\n\r\n";
+
+// The ranges the readers are compared over, each of 366 days: 1996 to 1997,
+// the year from today, 2098 to 2099.
+std::vector<std::string> const comparedRanges {"1996-01-01", "1996-12-31", today, "2098-01-01", "2098-12-31"};
+
+// The agenda's text for the days, as daywise prints it, from a reader's
+// appointments: each with its days in the range (to-do items on today) and its
+// text lines.
+struct ReadAppointment {
+    std::set<std::chrono::sys_days> days;
+    std::vector<std::string> lines;
+};
+
+std::string agendaText(std::chrono::sys_days first, int count, std::vector<ReadAppointment> const& appointments)
+{
+    std::vector<std::string> lines;
+    auto const add = [&lines](std::string const& line) {
+        if (line.empty() && !lines.empty() && lines.back().empty())
+            return;
+        lines.push_back(line);
+    };
+    for (std::chrono::sys_days day = first; day < first + std::chrono::days {count}; day += std::chrono::days {1}) {
+        if (!lines.empty())
+            add("");
+        std::chrono::year_month_day const date {day};
+        lines.push_back(std::string {calendar::weekdayName[std::chrono::weekday {day}.c_encoding()]} + ", "
+            + std::string {calendar::monthName[static_cast<unsigned>(date.month())]} + " "
+            + std::to_string(static_cast<unsigned>(date.day())) + ", " + std::to_string(static_cast<int>(date.year())));
+        for (ReadAppointment const& appointment : appointments)
+            if (appointment.days.contains(day)) {
+                for (std::string const& line : appointment.lines)
+                    add(line);
+                add("");
+            }
+    }
+    std::string text;
+    for (std::string const& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::chrono::sys_days dayOf(std::string const& isoDate)
+{
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    std::sscanf(isoDate.c_str(), "%d-%u-%u", &year, &month, &day);
+    return std::chrono::year {year} / std::chrono::month {month} / std::chrono::day {day};
+}
+
+std::vector<std::string> textLines(char const* text)
+{
+    std::vector<std::string> lines = linesOf(text ? text : "");
+    if (lines.empty() || (text && std::string_view {text}.ends_with('\n')))
+        lines.emplace_back();
+    return lines;
+}
+
+// Reads the export with libical: its parser, and its rule iterator for the
+// days of each event from its start to the end of the range. A VTODO without
+// a date goes on today, the date it stands for until it is done.
+std::string agendaByLibical(std::string const& calendarText, std::string const& first, std::string const& todayDate)
+{
+    std::chrono::sys_days const from = dayOf(first);
+    std::chrono::sys_days const to = from + std::chrono::days {365};
+    icalcomponent* const root = icalparser_parse_string(calendarText.c_str());
+    EXPECT_TRUE(root);
+    std::vector<ReadAppointment> appointments;
+    for (icalcomponent* item = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); item;
+         item = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+        ReadAppointment appointment {{}, textLines(icalcomponent_get_description(item))};
+        if (icalcomponent_isa(item) == ICAL_VTODO_COMPONENT) {
+            EXPECT_EQ(icalcomponent_get_first_property(item, ICAL_DTSTART_PROPERTY), nullptr);
+            EXPECT_EQ(icalcomponent_get_first_property(item, ICAL_DUE_PROPERTY), nullptr);
+            appointment.days.insert(dayOf(todayDate));
+        } else {
+            icaltimetype const start = icalcomponent_get_dtstart(item);
+            icalproperty* const rule = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
+            icalrecur_iterator* const days = icalrecur_iterator_new(icalproperty_get_rrule(rule), start);
+            for (icaltimetype day = icalrecur_iterator_next(days); !icaltime_is_null_time(day);
+                 day = icalrecur_iterator_next(days)) {
+                std::chrono::sys_days const date = std::chrono::year {day.year} / std::chrono::month(day.month)
+                    / std::chrono::day(day.day);
+                if (date > to)
+                    break;
+                if (date >= from)
+                    appointment.days.insert(date);
+            }
+            icalrecur_iterator_free(days);
+        }
+        appointments.push_back(std::move(appointment));
+    }
+    icalcomponent_free(root);
+    return agendaText(from, 366, appointments);
+}
+
+// Reads the export with Debian's python3-icalendar and expands each event
+// with python3-recurring-ical-events; prints the agenda of each range as the
+// libical reader does, one range after the other. The texts are unescaped
+// here from the reader's unfolded content lines: python3-icalendar 4.0.3
+// turns an escaped backslash before an n into a line end.
+char const* const agendaByPython = R"(
+import re, sys, datetime, icalendar, recurring_ical_events
+raw = open(sys.argv[1], 'rb').read()
+calendar = icalendar.Calendar.from_ical(raw)
+today = datetime.date.fromisoformat(sys.argv[2])
+texts = {}
+uid = None
+for line in icalendar.parser.Contentlines.from_ical(raw.decode('utf-8')):
+    if not line:
         continue
-    items.append((dates, str(component['DESCRIPTION'])))
-out = []
-for offset in range(days):
-    day = first + datetime.timedelta(days=offset)
-    if out and out[-1] != '':
-        out.append('')
-    out.append(day.strftime('%A, %B ') + str(day.day) + day.strftime(', %Y'))
-    for dates, text in items:
-        if day in dates:
-            out.extend(text.split('\n'))
-            out.append('')
-sys.stdout.write('\n'.join(out) + '\n')
+    name, value = str(line).split(':', 1)
+    if name == 'UID':
+        uid = value
+    elif name == 'DESCRIPTION':
+        texts[uid] = re.sub(r'\\([\\;,nN])', lambda m: '\n' if m.group(1) in 'nN' else m.group(1), value)
+def lines(component):
+    return texts.get(str(component['UID']), '').split('\n')
+todo = [c for c in calendar.walk('VTODO')
+        if 'DTSTART' not in c and 'DUE' not in c and c.get('STATUS') == 'NEEDS-ACTION']
+order = [str(c['UID']) for c in calendar.walk() if c.name in ('VEVENT', 'VTODO')]
+for first in sys.argv[3:]:
+    first = datetime.date.fromisoformat(first)
+    days = [first + datetime.timedelta(days=offset) for offset in range(366)]
+    on = {day: [] for day in days}
+    for event in recurring_ical_events.of(calendar).between(first, days[-1] + datetime.timedelta(days=1)):
+        on[event.decoded('DTSTART')].append((str(event['UID']), lines(event)))
+    out = []
+    def add(line):
+        if line == '' and out and out[-1] == '':
+            return
+        out.append(line)
+    for day in days:
+        if out:
+            add('')
+        out.append(day.strftime('%A, %B ') + str(day.day) + day.strftime(', %Y'))
+        listed = on[day] + [(str(c['UID']), lines(c)) for c in todo if day == today]
+        for uid, text in sorted(listed, key=lambda item: order.index(item[0])):
+            for line in text:
+                add(line)
+            add('')
+    sys.stdout.write('\n'.join(out) + '\n')
 )";
 
-TEST(CalendarExport, AnICalendarReaderFindsTheAgendasAppointmentsOnTheSameDates)
+TEST(CalendarExport, TwoICalendarReadersFindTheAgendasAppointmentsOnTheSameDates)
 {
     TempDir dir;
-    dir.write("DATEDATA.DAT", everyKind);
-    testing_support::Finished const exported = runProgram(dir, "", "--ics");
+    dir.write("DATEDATA.DAT", everyCase);
+    testing_support::Finished const exported = runProgram(dir, today, "--ics");
     ASSERT_EQ(exported.status, 0);
-    EXPECT_EQ(exported.errors, "daywise: 1 appointment falls on no date (unknown kind) and is left out\n");
+    EXPECT_EQ(exported.errors, "daywise: 1 appointment falls on no date (unknown kind) and is left out\n"
+                               "daywise: 2 appointments fall on no date (no such day) and are left out\n");
+    // No date of more than four digits, none before 1901.
+    EXPECT_EQ(exported.output.find("DATE:1000"), std::string::npos);
+    EXPECT_EQ(exported.output.find("DATE:18"), std::string::npos);
 
     TempDir work;
     work.write("export.ics", exported.output);
-    work.write("read.py", agendaFromCalendar);
-    // A year from the last day of February, so that it holds a 29 February.
-    testing_support::Finished const read = testing_support::runProgram({"/usr/bin/python3", (work / "read.py").string(),
-        (work / "export.ics").string(), "2027-12-31", "366", "2028-03-10"}, work.path());
-    ASSERT_EQ(read.status, 0) << read.errors;
+    work.write("read.py", agendaByPython);
+    std::vector<std::string> command {"/usr/bin/python3", (work / "read.py").string(), (work / "export.ics").string(),
+        today};
+    command.insert(command.end(), comparedRanges.begin(), comparedRanges.end());
+    testing_support::Finished const byPython = testing_support::runProgram(command, work.path());
+    ASSERT_EQ(byPython.status, 0) << byPython.errors;
 
-    testing_support::Finished const agenda = runProgram(dir, "2028-03-10", "--agenda --date 12-31-2027 --days 366");
-    ASSERT_EQ(agenda.status, 0);
-    EXPECT_NE(agenda.output.find("February 29, 2028\nStand-up at nine, then mail; then the reports for the week\n\nLeap day party\n"), std::string::npos);
-    std::vector<std::string> const fromCalendar = linesOf(read.output);
-    std::vector<std::string> const printed = linesOf(agenda.output);
-    ASSERT_EQ(fromCalendar.size(), printed.size());
-    for (std::size_t i = 0; i < printed.size(); ++i)
-        ASSERT_EQ(fromCalendar[i], utf8Of(printed[i])) << "line " << i + 1;
+    std::string printed;
+    std::string byLibical;
+    for (std::string const& first : comparedRanges) {
+        std::string const date = first.substr(5, 2) + "-" + first.substr(8, 2) + "-" + first.substr(0, 4);
+        testing_support::Finished const agenda = runProgram(dir, today, "--agenda --date " + date + " --days 366");
+        ASSERT_EQ(agenda.status, 0);
+        for (std::string const& line : linesOf(agenda.output))
+            printed += utf8Of(line) + "\n";
+        byLibical += agendaByLibical(exported.output, first, today);
+    }
+    EXPECT_NE(printed.find("Tuesday, January 2, 1996\nTuesday club, room 2; bring \\notes\\\n"), std::string::npos);
+    EXPECT_NE(printed.find("February 29, 2028\nTuesday club, room 2; bring \\notes\\\nthen tea\n\n"
+                           "Leap day party\n\nStand-up at nine, then mail\n"),
+        std::string::npos);
+    EXPECT_NE(printed.find("March 10, 2027\nChoir practice\n\nStand-up at nine, then mail\n\nBuy milk\n"),
+        std::string::npos);
+    for (auto const& [reader, text] : {std::pair {"libical", byLibical}, std::pair {"python", byPython.output}}) {
+        std::vector<std::string> const fromCalendar = linesOf(text);
+        std::vector<std::string> const fromAgenda = linesOf(printed);
+        ASSERT_EQ(fromCalendar.size(), fromAgenda.size()) << reader;
+        for (std::size_t i = 0; i < fromAgenda.size(); ++i)
+            ASSERT_EQ(fromCalendar[i], fromAgenda[i]) << reader << ", line " << i + 1;
+    }
+}
+
+}
+
+namespace {
+
+TEST(CalendarImport, AnExportImportedIntoAnEmptyDirectoryGivesBackTheSameAgenda)
+{
+    TempDir original;
+    original.write("DATEDATA.DAT", everyCase);
+    testing_support::Finished const exported = runProgram(original, today, "--ics");
+    ASSERT_EQ(exported.status, 0);
+    TempDir work;
+    work.write("export.ics", exported.output);
+
+    TempDir copy;
+    testing_support::Finished const imported = runProgram(copy, today, "--import " + (work / "export.ics").string());
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.output, "");
+    EXPECT_EQ(imported.errors, "daywise: 10 imported, 0 already in DATEDATA.DAT, 0 not imported\n");
+    std::string const file = copy.read("DATEDATA.DAT");
+    // Headers carry today's date, as the entry writes them.
+    EXPECT_TRUE(file.starts_with("@03-10-20272\r\nTuesday club, room 2; bring \\notes\\\r\nthen tea\r\n\r\n")) << file;
+    EXPECT_NE(file.find("\r\n@08-15-2027:\r\nAssumption\r\n\r\n"), std::string::npos);
+    for (std::string const& date : {std::string {"01-01-1996"}, std::string {"03-10-2027"}}) {
+        std::string const options = "--agenda --date " + date + " --days 366";
+        EXPECT_EQ(runProgram(copy, today, options).output, runProgram(original, today, options).output) << date;
+    }
+
+    testing_support::Finished const again = runProgram(copy, today, "--import " + (work / "export.ics").string());
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.errors, "daywise: 0 imported, 10 already in DATEDATA.DAT, 0 not imported\n");
+    EXPECT_EQ(copy.read("DATEDATA.DAT"), file);
+}
+
+// A calendar from elsewhere, with bare LF line ends and a folded line.
+std::string const otherCalendar = "BEGIN:VCALENDAR\n"
+                                  "VERSION:2.0\n"
+                                  "PRODID:-//elsewhere//EN\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:1\n"
+                                  "DTSTART;VALUE=DATE:20270704\n"
+                                  "SUMMARY:Summer party\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:2\n"
+                                  "DTSTART;VALUE=DATE:20270101\n"
+                                  "RRULE:FREQ=MONTHLY\n"
+                                  "SUMMARY:Rent\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:3\n"
+                                  "DTSTART;TZID=Europe/Berlin:20270315T093000\n"
+                                  "RRULE:FREQ=WEEKLY\n"
+                                  "SUMMARY:Dentist\n"
+                                  "DESCRIPTION:Dr. Weiss\\, second floor\\; ring twice. Bring the card and the\n"
+                                  "  letter from the insurance\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:4\n"
+                                  "DTSTART;VALUE=DATE:19870212\n"
+                                  "RRULE:FREQ=YEARLY\n"
+                                  "SUMMARY:Anna\\, 40 \xE2\x80\x93 caf\xC3\xA9\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:5\n"
+                                  "DTSTART;VALUE=DATE:20270306\n"
+                                  "RRULE:FREQ=WEEKLY;COUNT=4;BYDAY=SA,SU\n"
+                                  "SUMMARY:Course\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VEVENT\n"
+                                  "UID:6\n"
+                                  "DTSTART;VALUE=DATE:20270306\n"
+                                  "RRULE:FREQ=DAILY;BYDAY=SA,SU\n"
+                                  "SUMMARY:@home\n"
+                                  "END:VEVENT\n"
+                                  "BEGIN:VTODO\n"
+                                  "UID:7\n"
+                                  "SUMMARY:Taxes\n"
+                                  "STATUS:COMPLETED\n"
+                                  "END:VTODO\n"
+                                  "BEGIN:VTODO\n"
+                                  "UID:8\n"
+                                  "DUE;VALUE=DATE:20270401\n"
+                                  "SUMMARY:Call the bank\n"
+                                  "END:VTODO\n"
+                                  "END:VCALENDAR\n";
+
+TEST(CalendarImport, WhatTheFileCannotHoldIsListedAndTheRestComesIn)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", "@01-05-20263\r\nChoir practice\r\n\r\n");
+    testing_support::Finished const imported = testing_support::runProgram(
+        testing_support::daywiseOn(today, {"-C", dir.path().string(), "--import", "-"}), dir.path(), otherCalendar);
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.errors, "daywise: not imported: 07-04-2027 \"Summer party\": a one-off date\n"
+                               "daywise: not imported: 01-01-2027 \"Rent\": a monthly or other frequency\n"
+                               "daywise: not imported: 03-06-2027 \"Course\": a rule with COUNT or UNTIL\n"
+                               "daywise: not imported: no date \"Taxes\": a to-do item that is done\n"
+                               "daywise: 4 imported, 0 already in DATEDATA.DAT, 4 not imported\n");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "@01-05-20263\r\nChoir practice\r\n\r\n"
+                                        "@03-10-20271\r\n09:30 Dentist\r\nDr. Weiss, second floor; ring\r\n"
+                                        "twice. Bring the card and the\r\nletter from the insurance\r\n\r\n"
+                                        "@02-12-2027:\r\nAnna, 40 ? caf\x82\r\n\r\n"
+                                        "@03-10-20278\r\n @home\r\n\r\n"
+                                        "@03-10-20279\r\nCall the bank\r\n\r\n");
+}
+
+TEST(CalendarImport, AFileThatCannotBeReadOrIsNoCalendarIsAFailure)
+{
+    TempDir dir;
+    testing_support::Finished const missing = runProgram(dir, today, "--import " + (dir / "none.ics").string());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.errors, "daywise: cannot read " + (dir / "none.ics").string() + ": File not found\n");
+    dir.write("notes.txt", "just some notes\n");
+    testing_support::Finished const notes = runProgram(dir, today, "--import " + (dir / "notes.txt").string());
+    EXPECT_EQ(notes.status, 1);
+    EXPECT_EQ(notes.errors, "daywise: cannot import: it holds no iCalendar VCALENDAR\n");
+    EXPECT_FALSE(dir.exists("DATEDATA.DAT"));
+    EXPECT_EQ(runProgram(dir, today, "--import").status, 2);
 }
 
 }

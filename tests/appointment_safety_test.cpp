@@ -293,6 +293,10 @@ TEST(AppointmentSafety, AFailedAppendEndsWithItsMessage)
         {
             return files_.changeLocked(name, change);
         }
+        void appendAfterReading(std::string const&, std::function<std::string(console::LineSource&)> const&) override
+        {
+            throw console::FatalError {console::failure::diskFull};
+        }
 
     private:
         console::Files& files_;

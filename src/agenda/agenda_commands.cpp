@@ -5,6 +5,8 @@
 
 #include "agenda/agenda_print.h"
 #include "agenda/ics_export.h"
+#include "agenda/ics_import.h"
+#include "agenda/ics_reader.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
 
@@ -15,7 +17,7 @@ namespace {
 // Runs a printout; a file that cannot be read and output that cannot be
 // written each end it with one line on errors and status 1.
 template <typename Printout>
-int runPrintout(Streams streams, Printout const& printout)
+int runPrintout(Streams streams, Printout const& printout, std::string_view failedStep = "read")
 {
     try {
         printout();
@@ -23,7 +25,8 @@ int runPrintout(Streams streams, Printout const& printout)
         std::error_code ignored;
         std::filesystem::path const where = std::filesystem::current_path(ignored) / appointments::appointmentFileName;
         streams.out.flush();
-        streams.errors.write("daywise: cannot read " + where.string() + ": " + error.message + "\n");
+        streams.errors.write("daywise: cannot " + std::string {failedStep} + " " + where.string() + ": "
+            + error.message + "\n");
         return 1;
     }
     if (!streams.out.flush()) {
@@ -31,6 +34,14 @@ int runPrintout(Streams streams, Printout const& printout)
         return 1;
     }
     return 0;
+}
+
+void reportLeftOut(console::TextOutput& errors, int count, std::string_view reason)
+{
+    if (count == 0)
+        return;
+    errors.write("daywise: " + std::to_string(count) + (count == 1 ? " appointment falls" : " appointments fall")
+        + " on no date (" + std::string {reason} + ") and " + (count == 1 ? "is" : "are") + " left out\n");
 }
 
 std::string utcStamp(std::chrono::system_clock::time_point now)
@@ -64,12 +75,34 @@ int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::s
 
 int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams)
 {
-    int leftOut = 0;
+    LeftOut leftOut;
     int const status = runPrintout(streams, [&] { leftOut = exportCalendar(files, utcStamp(now), streams.out); });
-    if (leftOut > 0)
-        streams.errors.write("daywise: " + std::to_string(leftOut)
-            + (leftOut == 1 ? " appointment falls" : " appointments fall") + " on no date (unknown kind) and "
-            + (leftOut == 1 ? "is" : "are") + " left out\n");
+    reportLeftOut(streams.errors, leftOut.unknownKind, "unknown kind");
+    reportLeftOut(streams.errors, leftOut.noSuchDay, "no such day");
+    return status;
+}
+
+int runImport(console::Files& files, console::Clock& clock, std::string_view calendarText, Streams streams)
+{
+    std::string const todayText = clock.todayString();
+    if (!dateFromText(todayText)) {
+        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+        return 1;
+    }
+    std::vector<CalendarItem> items;
+    try {
+        items = readCalendar(calendarText);
+    } catch (console::FatalError const& error) {
+        streams.errors.write("daywise: cannot import: " + error.message + "\n");
+        return 1;
+    }
+    ImportCounts counts;
+    int const status = runPrintout(
+        streams, [&] { counts = importItems(files, todayText, items, streams.errors); }, "write");
+    if (status == 0)
+        streams.errors.write("daywise: " + std::to_string(counts.imported) + " imported, "
+            + std::to_string(counts.present) + " already in " + appointments::appointmentFileName + ", "
+            + std::to_string(counts.notImported) + " not imported\n");
     return status;
 }
 

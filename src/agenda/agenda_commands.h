@@ -26,4 +26,10 @@ int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::s
 // fall on no date are counted on errors; the status is as for runAgenda.
 int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams);
 
+// --import: the appointments of an iCalendar text that the appointment file
+// can hold are added to it (see importItems); each item that is not is
+// listed on errors, and a line of counts ends the output. The status is 0,
+// or 1 when the text cannot be read as iCalendar or the file not written.
+int runImport(console::Files& files, console::Clock& clock, std::string_view calendarText, Streams streams);
+
 }

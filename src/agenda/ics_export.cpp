@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "agenda/ics_lines.h"
@@ -79,36 +80,43 @@ public:
 
     void write(Appointment const& appointment)
     {
-        std::optional<Placement> const placement = placementOf(appointment.header);
-        if (!placement) {
-            ++leftOut_;
+        std::variant<Placement, NoPlacement> const placed = placementOf(appointment.header);
+        if (NoPlacement const* const reason = std::get_if<NoPlacement>(&placed)) {
+            ++(*reason == NoPlacement::UnknownKind ? leftOut_.unknownKind : leftOut_.noSuchDay);
             return;
         }
+        Placement const* const placement = &std::get<Placement>(placed);
         bool const event = placement->component == Placement::Component::Event;
         char const* const component = event ? "VEVENT" : "VTODO";
         writeContentLine(out_, "BEGIN", component);
         writeContentLine(out_, "UID", uidOf(appointment));
         writeContentLine(out_, "DTSTAMP", stamp_);
-        if (placement->start)
-            writeContentLine(out_, "DTSTART;VALUE=DATE", dateValue(*placement->start));
         if (event) {
+            writeContentLine(out_, "DTSTART;VALUE=DATE", dateValue(*placement->start));
             writeContentLine(out_, "DTEND;VALUE=DATE", dateValue(nextDay(*placement->start)));
             writeContentLine(out_, "RRULE", placement->rule);
         } else {
             writeContentLine(out_, "STATUS", "NEEDS-ACTION");
         }
-        writeContentLine(out_, "SUMMARY", summaryOf(appointment));
-        writeContentLine(out_, "DESCRIPTION", descriptionOf(appointment));
+        writeTextLine("SUMMARY", summaryOf(appointment));
+        writeTextLine("DESCRIPTION", descriptionOf(appointment));
         writeContentLine(out_, "END", component);
     }
 
-    int finish()
+    LeftOut finish()
     {
         writeContentLine(out_, "END", "VCALENDAR");
         return leftOut_;
     }
 
 private:
+    // An empty text is left out rather than written empty.
+    void writeTextLine(std::string_view name, std::string const& value)
+    {
+        if (!value.empty())
+            writeContentLine(out_, name, value);
+    }
+
     std::string uidOf(Appointment const& appointment)
     {
         std::uint64_t const hash = fingerprint(appointment);
@@ -127,12 +135,12 @@ private:
     std::string_view stamp_;
     console::TextOutput& out_;
     std::unordered_map<std::uint64_t, int> copies_;
-    int leftOut_ = 0;
+    LeftOut leftOut_;
 };
 
 }
 
-int exportCalendar(console::Files& files, std::string_view stamp, console::TextOutput& out)
+LeftOut exportCalendar(console::Files& files, std::string_view stamp, console::TextOutput& out)
 {
     auto source = files.readLines(appointments::appointmentFileName);
     CalendarWriter writer {stamp, out};

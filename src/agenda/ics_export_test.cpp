@@ -10,7 +10,7 @@ namespace {
 
 struct Export {
     std::string calendar;
-    int leftOut;
+    LeftOut leftOut;
 };
 
 Export exportOf(std::string const& appointmentFile)
@@ -19,7 +19,7 @@ Export exportOf(std::string const& appointmentFile)
     dir.write("DATEDATA.DAT", appointmentFile);
     platform::PosixFiles files {dir.path()};
     testing_support::StringOutput out;
-    int const leftOut = exportCalendar(files, "20261222T083000Z", out);
+    LeftOut const leftOut = exportCalendar(files, "20261222T083000Z", out);
     return {out.text, leftOut};
 }
 
@@ -37,18 +37,24 @@ TEST(IcsExport, WritesEventsAndTasksWithTheirText)
     Export const result = exportOf("before any appointment\r\n"
                                    "@03-02-20261\r\nDentist, Dr. M\x81ller\r\nbring card\r\n\r\n"
                                    "@03-02-20269\r\n\r\nCall home\r\n\r\n"
-                                   "@03-02-2026;\r\nKind unknown\r\n\r\n");
+                                   "@03-02-2026;\r\nKind unknown\r\n\r\n"
+                                   "@02-30-2026:\r\nNo such day\r\n\r\n"
+                                   "@12-31-99996\r\n\r\n");
     std::vector<std::string> const uids = uidsOf(result.calendar);
-    ASSERT_EQ(uids.size(), 2u);
+    ASSERT_EQ(uids.size(), 3u);
     EXPECT_EQ(result.calendar,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise//Appointments//EN\r\nCALSCALE:GREGORIAN\r\n"
         "BEGIN:VEVENT\r\nUID:" + uids[0] + "\r\nDTSTAMP:20261222T083000Z\r\n"
-        "DTSTART;VALUE=DATE:20260302\r\nDTEND;VALUE=DATE:20260303\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
+        "DTSTART;VALUE=DATE:19010107\r\nDTEND;VALUE=DATE:19010108\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
         "SUMMARY:Dentist\\, Dr. Müller\r\nDESCRIPTION:Dentist\\, Dr. Müller\\nbring card\r\nEND:VEVENT\r\n"
-        "BEGIN:VTODO\r\nUID:" + uids[1] + "\r\nDTSTAMP:20261222T083000Z\r\nDTSTART;VALUE=DATE:20260302\r\n"
+        "BEGIN:VTODO\r\nUID:" + uids[1] + "\r\nDTSTAMP:20261222T083000Z\r\n"
         "STATUS:NEEDS-ACTION\r\nSUMMARY:Call home\r\nDESCRIPTION:\\nCall home\r\nEND:VTODO\r\n"
+        // A text of no line but the empty one has neither SUMMARY nor DESCRIPTION.
+        "BEGIN:VEVENT\r\nUID:" + uids[2] + "\r\nDTSTAMP:20261222T083000Z\r\n"
+        "DTSTART;VALUE=DATE:19010105\r\nDTEND;VALUE=DATE:19010106\r\nRRULE:FREQ=WEEKLY;BYDAY=SA\r\nEND:VEVENT\r\n"
         "END:VCALENDAR\r\n");
-    EXPECT_EQ(result.leftOut, 1);
+    EXPECT_EQ(result.leftOut.unknownKind, 1);
+    EXPECT_EQ(result.leftOut.noSuchDay, 1);
 }
 
 TEST(IcsExport, UidsStayWithTheirAppointments)
@@ -75,7 +81,7 @@ TEST(IcsExport, AnEmptyFileIsAnEmptyCalendar)
     EXPECT_EQ(result.calendar,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise//Appointments//EN\r\nCALSCALE:GREGORIAN\r\n"
         "END:VCALENDAR\r\n");
-    EXPECT_EQ(result.leftOut, 0);
+    EXPECT_EQ(result.leftOut.unknownKind + result.leftOut.noSuchDay, 0);
 }
 
 }

@@ -5,51 +5,52 @@
 namespace agenda {
 namespace {
 
-TEST(IcsRules, EachKindBecomesAComponentWhoseStartIsOneOfItsDays)
+TEST(IcsRules, EachKindStartsOnItsFirstDayFrom1901WhateverTheHeadersDate)
 {
     using Component = Placement::Component;
     struct Case {
         char const* header;
-        Component component;
-        char const* start;  // mm-dd-yyyy
+        char const* start;  // mm-dd-yyyy; 01-01-1901 is a Tuesday
         char const* rule;
     };
-    // 01-07-2026 is a Wednesday.
     Case const cases[] {
-        {"@01-07-20263", Component::Event, "01-07-2026", "FREQ=WEEKLY;BYDAY=WE"},
-        {"@01-07-20260", Component::Event, "01-11-2026", "FREQ=WEEKLY;BYDAY=SU"},
-        {"@01-07-20262", Component::Event, "01-13-2026", "FREQ=WEEKLY;BYDAY=TU"},
-        {"@01-10-20267", Component::Event, "01-12-2026", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"},
-        {"@01-07-20268", Component::Event, "01-10-2026", "FREQ=WEEKLY;BYDAY=SA,SU"},
-        // A storing date that is no date: from the start of the calendar, a Tuesday.
-        {"@xx-yy-zzzz1", Component::Event, "01-07-1901", "FREQ=WEEKLY;BYDAY=MO"},
-        {"@07-04-1999:", Component::Event, "07-04-1999", "FREQ=YEARLY;BYMONTH=7;BYMONTHDAY=4"},
-        {"@02-29-2026:", Component::Event, "02-29-2028", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29"},
-        {"@12-25-    :", Component::Event, "12-25-1901", "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=25"},
-        {"@03-05-19949", Component::Task, "03-05-1994", ""},
+        {"@06-18-19972", "01-01-1901", "FREQ=WEEKLY;BYDAY=TU"},
+        {"@01-07-20263", "01-02-1901", "FREQ=WEEKLY;BYDAY=WE"},
+        {"@01-07-20260", "01-06-1901", "FREQ=WEEKLY;BYDAY=SU"},
+        {"@xx-yy-zzzz1", "01-07-1901", "FREQ=WEEKLY;BYDAY=MO"},
+        {"@12-31-99996", "01-05-1901", "FREQ=WEEKLY;BYDAY=SA"},
+        {"@01-10-20267", "01-01-1901", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"},
+        {"@01-07-20268", "01-05-1901", "FREQ=WEEKLY;BYDAY=SA,SU"},
+        {"@08-15-1997:", "08-15-1901", "FREQ=YEARLY;BYMONTH=8;BYMONTHDAY=15"},
+        {"@02-29-9999:", "02-29-1904", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29"},
+        {"@12-25-    :", "12-25-1901", "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=25"},
     };
     for (Case const& c : cases) {
-        std::optional<Placement> const placement = placementOf(c.header);
-        ASSERT_TRUE(placement) << c.header;
-        EXPECT_EQ(placement->component, c.component) << c.header;
-        EXPECT_EQ(placement->start, dateFromText(c.start)) << c.header;
-        EXPECT_EQ(placement->rule, c.rule) << c.header;
+        std::variant<Placement, NoPlacement> const placed = placementOf(c.header);
+        ASSERT_TRUE(std::holds_alternative<Placement>(placed)) << c.header;
+        Placement const& placement = std::get<Placement>(placed);
+        EXPECT_EQ(placement.component, Component::Event) << c.header;
+        EXPECT_EQ(placement.start, dateFromText(c.start)) << c.header;
+        EXPECT_EQ(placement.rule, c.rule) << c.header;
     }
 }
 
-TEST(IcsRules, AppointmentsThatFallOnNoDateHaveNoPlacement)
+TEST(IcsRules, ToDoItemsAreTasksWithoutADate)
 {
-    for (char const* header : {"@01-07-2026;", "@01-07-2026?", "@01-07-2026", "@", "@02-30-2026:", "@13-01-2026:",
-             "@00-10-2026:", "@1-5-2026:"})
-        EXPECT_FALSE(placementOf(header)) << header;
+    for (char const* header : {"@03-05-19949", "@mm-dd-yyyy9", "@12-31-99999"}) {
+        std::variant<Placement, NoPlacement> const placed = placementOf(header);
+        ASSERT_TRUE(std::holds_alternative<Placement>(placed)) << header;
+        EXPECT_EQ(std::get<Placement>(placed).component, Placement::Component::Task) << header;
+        EXPECT_FALSE(std::get<Placement>(placed).start) << header;
+    }
 }
 
-TEST(IcsRules, ToDoItemWithoutAStoringDateHasNoStart)
+TEST(IcsRules, AppointmentsThatFallOnNoDateSayWhy)
 {
-    std::optional<Placement> const placement = placementOf("@mm-dd-yyyy9");
-    ASSERT_TRUE(placement);
-    EXPECT_EQ(placement->component, Placement::Component::Task);
-    EXPECT_FALSE(placement->start);
+    for (char const* header : {"@01-07-2026;", "@01-07-2026?", "@01-07-2026", "@", "@1-5-2026:"})
+        EXPECT_EQ(std::get<NoPlacement>(placementOf(header)), NoPlacement::UnknownKind) << header;
+    for (char const* header : {"@02-30-2026:", "@13-01-2026:", "@00-10-2026:", "@04-31-2026:", "@04-00-2026:"})
+        EXPECT_EQ(std::get<NoPlacement>(placementOf(header)), NoPlacement::NoSuchDay) << header;
 }
 
 }

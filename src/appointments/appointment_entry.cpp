@@ -73,20 +73,17 @@ std::optional<Kind> chooseKind(console::Console& console, calendar::CalendarStat
         console::Key const key = console.waitKey();
         if (key == console::keyEscape)
             return std::nullopt;
-        if (console::isKey(key, "Ww"))
+        if (console::isKey(key, kinds[0].menuKeys))
             return Kind {askWeekday(console)};
-        if (console::isKey(key, "Dd"))
-            return Kind {'7'};
-        if (console::isKey(key, "Nn"))
-            return Kind {'8'};
-        if (console::isKey(key, "Ee"))
-            return Kind {'9'};
-        if (console::isKey(key, "Ss")) {
+        for (int const code : {everyWeekday, everyWeekendDay, eachDayUntilDone})
+            if (console::isKey(key, kinds[static_cast<std::size_t>(code)].menuKeys))
+                return Kind {kindChar(code)};
+        if (console::isKey(key, kinds[singleDay].menuKeys)) {
             std::string const month = askField(console, {2, 9}, monthPrompt,
                 [](std::string_view reply) { return twoDigitField(reply, 12); });
             std::string const day = askField(console, {2, 12}, dayPrompt,
                 [&](std::string_view reply) { return dayField(reply, month); });
-            return Kind {':', singleDayHeader(month, day, calendar.todayYearText)};
+            return Kind {kindChar(singleDay), singleDayHeader(month, day, calendar.todayYearText)};
         }
     }
 }
@@ -132,7 +129,8 @@ void enterAppointment(console::Console& console, calendar::CalendarState const& 
     std::vector<std::string> const lines = askTextLines(console, colors);
 
     std::string const header
-        = kind->kindChar == ':' ? kind->singleDayHeader : datedHeader(console.clock.todayString(), kind->kindChar);
+        = kind->kindChar == kindChar(singleDay) ? kind->singleDayHeader
+                                                : datedHeader(console.clock.todayString(), kind->kindChar);
     std::string appointment = console::lineForm(header);
     for (std::string const& line : lines)
         appointment += console::lineForm(line);

@@ -1,40 +1,11 @@
 #pragma once
-#include <optional>
 #include <string_view>
+
+#include "appointments/appointment_header.h"
 
 namespace appointments {
 
 inline constexpr char const* appointmentFileName = "DATEDATA.DAT";
-
-// A header line opens an appointment: "@", ten characters (the storing date
-// "mm-dd-yyyy", or for a single day its month, "-", day, "-", year), then the
-// kind character at position 12. Every other line, the empty one included,
-// is a text line of the appointment above it.
-inline constexpr std::size_t headerLength = 12;
-
-inline bool isHeaderLine(std::string_view line)
-{
-    return !line.empty() && line.front() == '@';
-}
-
-// The kind of an appointment by its kind code, the character at position 12
-// less 48.
-enum KindCode : int {
-    // 0 ... 6: weekly on that weekday.
-    everyWeekday = 7,
-    everyWeekendDay = 8,
-    eachDayUntilDone = 9,
-    singleDay = 10,
-};
-
-// The kind code of a header; nullopt for a header too short to have one.
-// Inline: it is asked of every header of the file on every redraw.
-inline std::optional<int> kindCode(std::string_view header)
-{
-    if (header.size() < headerLength)
-        return std::nullopt;
-    return static_cast<unsigned char>(header[headerLength - 1]) - 48;
-}
 
 struct Date {
     int year;
@@ -43,13 +14,6 @@ struct Date {
     bool operator==(Date const&) const = default;
 };
 
-// Two characters of a header as a number, each counting as its code less 48,
-// whatever it is.
-inline int headerNumber(std::string_view header, std::size_t position)
-{
-    return 10 * (header[position - 1] - 48) + (header[position] - 48);
-}
-
 // The date a listing shows, with what depends on the date alone worked out
 // once: a listing asks fallsOn of every header of the file.
 class ListingDay {
@@ -57,10 +21,8 @@ public:
     // weekday: the date's, 0 = Sunday.
     ListingDay(Date date, int weekday, Date today) : date_ {date}
     {
-        for (int code = 0; code < 7; ++code)
-            fallsByCode_[code] = code == weekday;
-        fallsByCode_[everyWeekday] = weekday > 0 && weekday < 6;
-        fallsByCode_[everyWeekendDay] = weekday == 0 || weekday == 6;
+        for (int code = 0; code < eachDayUntilDone; ++code)
+            fallsByCode_[code] = (kinds[static_cast<std::size_t>(code)].weekdays & weekdayBit(weekday)) != 0;
         fallsByCode_[eachDayUntilDone] = date == today;
     }
 
@@ -69,12 +31,12 @@ public:
     // an unknown kind on no date.
     bool fallsOn(std::string_view header) const
     {
-        std::optional<int> const code = kindCode(header);
-        if (!code)
+        std::optional<HeaderFields> const fields = readHeader(header);
+        if (!fields)
             return false;
-        if (*code == singleDay)
-            return date_.month == headerNumber(header, 2) && date_.day == headerNumber(header, 5);
-        return *code >= 0 && *code < singleDay && fallsByCode_[*code];
+        if (fields->code == singleDay)
+            return date_.month == fields->month && date_.day == fields->day;
+        return fields->code >= 0 && fields->code < singleDay && fallsByCode_[fields->code];
     }
 
 private:
@@ -82,12 +44,5 @@ private:
     // By kind code 0 ... 9.
     bool fallsByCode_[singleDay] {};
 };
-
-// ListingDay's rule for one header, whose date's weekday (0 = Sunday) the
-// caller gives.
-inline bool fallsOn(std::string_view header, Date date, int weekday, Date today)
-{
-    return ListingDay {date, weekday, today}.fallsOn(header);
-}
 
 }

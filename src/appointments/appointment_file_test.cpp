@@ -3,7 +3,16 @@
 #include "appointments/appointment_file.h"
 
 using appointments::Date;
-using appointments::fallsOn;
+using appointments::ListingDay;
+
+namespace {
+
+bool fallsOn(std::string_view header, Date date, int weekday, Date today)
+{
+    return ListingDay {date, weekday, today}.fallsOn(header);
+}
+
+}
 
 TEST(FallsOn, EachKindOnEachWeekday)
 {

@@ -1,39 +1,21 @@
 #include "appointments/erase_rules.h"
 
 #include "appointments/appointment_file.h"
-#include "calendar/month_tables.h"
 
 namespace appointments {
 
-namespace {
-
-std::string weeklyLabel(int weekday)
-{
-    std::string_view const name = calendar::weekdayName[static_cast<std::size_t>(weekday)];
-    return ")     Every " + std::string {name} + ":  " + std::string(14 - name.size(), ' ');
-}
-
-}
-
 std::string kindLabel(std::string_view header)
 {
-    std::optional<int> const code = kindCode(header);
-    if (!code)
+    std::optional<HeaderFields> const fields = readHeader(header);
+    KindFacts const* const kind = fields ? kindFacts(fields->code) : nullptr;
+    if (!kind)
         return {};
-    if (*code >= 0 && *code <= 6)
-        return weeklyLabel(*code);
-    switch (*code) {
-    case everyWeekday:
-        return ")     Every Weekday:         ";
-    case everyWeekendDay:
-        return ")     Each Weekend day:      ";
-    case eachDayUntilDone:
-        return ")     Each day until done:   ";
-    case singleDay:
-        return ")     Single day (" + std::string {header.substr(1, 5)} + "):    ";
-    default:
-        return {};
+    std::string label {kind->label};
+    if (fields->code == singleDay) {
+        label += header.substr(1, 5);
+        label += singleDayLabelEnd;
     }
+    return label;
 }
 
 bool AppointmentRemoval::keeps(std::string_view line)

@@ -98,11 +98,18 @@ Option const options[] = {
     {"--raw", "", {}, Mode::Agenda, storeRaw, "print the lines as the file holds them, byte for byte",
         "print the appointment lines as the file holds them, byte for byte."},
     {"--ics", "", Mode::Calendar, {}, nullptr, "write the appointments as iCalendar to standard output",
-        "Write every appointment as iCalendar to standard output and exit."},
+        "Write every appointment as iCalendar to standard output and exit. Every\n"
+        "rule starts on its first day from 1 January 1901; earlier dates are not\n"
+        "exported. A to-do item is a VTODO without a date."},
     {"--import", "FILE", Mode::Import, {}, storeText<&CommandLine::importFile>,
         "add the events and to-dos of an iCalendar file to DATEDATA.DAT",
         "Add the events and to-dos of an iCalendar file to\n.B DATEDATA.DAT\nand exit;\n.I file\n"
-        "may be\n.B \\-\nfor standard input."},
+        "may be\n.B \\-\nfor standard input. What the file can hold comes in: an every-year event on\n"
+        "its start's month and day, a weekly event on one weekday, on Monday to Friday\n"
+        "or on Saturday and Sunday, and an open to-do item. Each other item (a one-off\n"
+        "date, a rule with COUNT, UNTIL, an interval or exceptions, a monthly rule, and\n"
+        "so on) is listed on standard error with its date and summary; a line of counts\n"
+        "ends the output. An appointment already in the file is not added again."},
     {"--help", "", Mode::Help, {}, nullptr, "show this help and exit", "Show a summary of the options and keys and exit."},
     {"--version", "", Mode::Version, {}, nullptr, "show the version and exit", "Show the version and exit."},
 };

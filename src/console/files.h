@@ -83,6 +83,14 @@ public:
     virtual bool changeLocked(std::string const& name,
         std::function<std::optional<SmallFileChange>(LineSource& current)> const& change)
         = 0;
+
+    // Under the lock an append holds, hands the file's lines to compose, then
+    // adds the lines it answers as appendLines does, in one write cut back on
+    // failure; a missing file is created. So what is added can depend on what
+    // the file holds, with no other append or rewrite in between.
+    virtual void appendAfterReading(std::string const& name,
+        std::function<std::string(LineSource& lines)> const& compose)
+        = 0;
 };
 
 }

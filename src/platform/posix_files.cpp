@@ -90,6 +90,26 @@ bool endsWithLineEnd(int descriptor, off_t size)
     return size == 0 || (::pread(descriptor, &last, 1, size - 1) == 1 && last == '\n');
 }
 
+// Adds the lines to a file opened locked for appending; a part-written
+// appointment would read back as a damaged one, so a failure cuts the file
+// back to what it held.
+void appendLocked(FileDescriptor const& file, std::string_view lines)
+{
+    struct stat before {};
+    if (::fstat(file.get(), &before) < 0)
+        failWithErrno();
+    std::string bytes = endsWithLineEnd(file.get(), before.st_size) ? "" : "\r\n";
+    bytes += lines;
+    try {
+        writeAll(file.get(), bytes);
+        if (::fsync(file.get()) < 0)
+            failWithErrno();
+    } catch (console::FatalError const&) {
+        [[maybe_unused]] int const ignored = ::ftruncate(file.get(), before.st_size);
+        throw;
+    }
+}
+
 }
 
 PosixFiles::PosixFiles(std::filesystem::path directory) : directory_ {std::move(directory)} { }
@@ -142,21 +162,7 @@ void PosixFiles::appendLines(std::string const& name, std::string_view lines)
 {
     // Read access too: the last byte tells whether the file ends in a line end.
     FileDescriptor file = openLocked(pathOf(name), O_RDWR | O_APPEND | O_CREAT);
-    struct stat before {};
-    if (::fstat(file.get(), &before) < 0)
-        failWithErrno();
-    std::string bytes = endsWithLineEnd(file.get(), before.st_size) ? "" : "\r\n";
-    bytes += lines;
-    try {
-        writeAll(file.get(), bytes);
-        if (::fsync(file.get()) < 0)
-            failWithErrno();
-    } catch (console::FatalError const&) {
-        // A part-written appointment would read back as a damaged one: cut the
-        // file back to what it held.
-        [[maybe_unused]] int const ignored = ::ftruncate(file.get(), before.st_size);
-        throw;
-    }
+    appendLocked(file, lines);
 }
 
 void PosixFiles::rewriteKeeping(std::string const& name, std::function<bool(std::string_view line)> const& keep)
@@ -180,6 +186,19 @@ void PosixFiles::rewriteKeeping(std::string const& name, std::function<bool(std:
     }
     replacement.copyFrom(locked.get(), from, static_cast<std::uint64_t>(file.st_size));
     replacement.commit();
+}
+
+void PosixFiles::appendAfterReading(std::string const& name,
+    std::function<std::string(console::LineSource& lines)> const& compose)
+{
+    FileDescriptor file = openLocked(pathOf(name), O_RDWR | O_APPEND | O_CREAT);
+    FileDescriptor reading {::dup(file.get())};
+    if (!reading.valid())
+        failWithErrno();
+    LineReader lines {std::move(reading)};
+    std::string const added = compose(lines);
+    if (!added.empty())
+        appendLocked(file, added);
 }
 
 }

@@ -25,6 +25,8 @@ public:
         std::function<bool()> const& confirm) override;
     bool changeLocked(std::string const& name,
         std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change) override;
+    void appendAfterReading(std::string const& name,
+        std::function<std::string(console::LineSource& lines)> const& compose) override;
 
 private:
     std::string pathOf(std::string const& name) const;

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "agenda/agenda_dates.h"
+#include "appointments/appointment_header.h"
+
+namespace agenda {
+
+// The first RRULE of an item, as far as the appointment kinds can take it.
+struct CalendarRule {
+    enum class Frequency { Daily, Weekly, Yearly, Other };
+    Frequency frequency;
+    int interval = 1;
+    // COUNT or UNTIL.
+    bool bounded = false;
+    // The BYDAY days without a position.
+    appointments::WeekdaySet byWeekdays = 0;
+    // The one BYMONTH and BYMONTHDAY value; 0 when there is none.
+    int byMonth = 0;
+    int byMonthDay = 0;
+    // Any other part: a BYDAY with a position, several BYMONTH or BYMONTHDAY
+    // values, BYSETPOS, BYWEEKNO, BYYEARDAY, a time part, RSCALE.
+    bool otherParts = false;
+};
+
+// One VEVENT or VTODO of another calendar.
+struct CalendarItem {
+    enum class Component { Event, Task };
+    Component component;
+    // DTSTART's date as written; none when it is missing or no date.
+    std::optional<Day> start {};
+    // DTSTART's time of day in minutes from midnight, as written; none for
+    // a whole day.
+    std::optional<int> startMinute {};
+    // A task that is COMPLETED or CANCELLED.
+    bool closed = false;
+    // How many RRULEs it has; rule is the first.
+    int ruleCount = 0;
+    CalendarRule rule {CalendarRule::Frequency::Other};
+    // EXDATE or RDATE.
+    bool exceptions = false;
+    // UTF-8, unescaped.
+    std::string summary {};
+    std::string description {};
+};
+
+}

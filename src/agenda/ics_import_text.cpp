@@ -1,0 +1,124 @@
+#include "agenda/ics_import_text.h"
+
+#include <cstdio>
+
+#include "appointments/entry_lines.h"
+#include "console/cp437.h"
+
+namespace agenda {
+
+namespace {
+
+// The code point that starts at text[at], and its length; nullopt for bytes
+// that are no UTF-8.
+std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view text, std::size_t at)
+{
+    auto const byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char const lead = byte(at);
+    std::size_t const length = lead < 0x80 ? 1
+        : lead >= 0xF5                     ? 0
+        : lead >= 0xF0                     ? 4
+        : lead >= 0xE0                     ? 3
+        : lead >= 0xC2                     ? 2
+                                           : 0;
+    if (length == 0 || at + length > text.size())
+        return std::nullopt;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        point = (point << 6) | (byte(at + i) & 0x3F);
+    }
+    return std::pair {point, length};
+}
+
+std::vector<std::string> linesOf(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            continue;
+        if (text[at] == '\n' || text[at] == '\r') {
+            lines.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += text[at];
+        }
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+// Breaks a line into stored lines of at most 35 characters, each at its last
+// blank that leaves it short enough; that blank is dropped.
+void appendBroken(std::vector<std::string>& stored, std::string_view line)
+{
+    do {
+        bool const header = !line.empty() && line.front() == '@';
+        std::size_t const room = appointments::longestTextLine - (header ? 1 : 0);
+        std::size_t take = line.size();
+        std::size_t rest = take;
+        if (line.size() > room) {
+            std::size_t const blank = line.substr(0, room + 1).rfind(' ');
+            take = blank == std::string_view::npos || blank == 0 ? room : blank;
+            rest = blank == std::string_view::npos || blank == 0 ? room : blank + 1;
+        }
+        stored.push_back((header ? " " : "") + std::string {line.substr(0, take)});
+        line.remove_prefix(rest);
+    } while (!line.empty());
+}
+
+}
+
+std::string cp437OfUtf8(std::string_view text)
+{
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size();) {
+        std::optional<std::pair<char32_t, std::size_t>> const decoded = decodeUtf8(text, at);
+        if (!decoded) {
+            bytes += '?';
+            ++at;
+            continue;
+        }
+        char32_t const point = decoded->first;
+        std::optional<unsigned char> const byte = point == '\t' || (point >= ' ' && point <= '~')
+            ? std::optional<unsigned char> {static_cast<unsigned char>(point)}
+            : console::cp437ByteOf(point);
+        // The glyphs of bytes 10 and 13 would end the line in the file.
+        bytes += byte && *byte != '\n' && *byte != '\r' ? static_cast<char>(*byte) : '?';
+        at += decoded->second;
+    }
+    return bytes;
+}
+
+std::vector<std::string> importedTextLines(std::string_view summary, std::string_view description,
+    std::optional<int> startMinute)
+{
+    std::vector<std::string> lines = description.empty() ? std::vector<std::string> {} : linesOf(description);
+    std::size_t firstText = 0;
+    while (firstText < lines.size() && lines[firstText].empty())
+        ++firstText;
+    bool const opensWithSummary = firstText < lines.size() && lines[firstText] == summary;
+    if (!summary.empty() && !opensWithSummary)
+        lines.insert(lines.begin(), std::string {summary});
+    if (startMinute) {
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d:%02d", *startMinute / 60 % 24, *startMinute % 60);
+        if (lines.empty())
+            lines.emplace_back();
+        lines.front() = lines.front().empty() ? std::string {time} : time + (" " + lines.front());
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::vector<std::string> stored;
+    for (std::string const& line : lines)
+        appendBroken(stored, cp437OfUtf8(line));
+    if (stored.size() > appointments::mostTextLines - 1)
+        stored.resize(appointments::mostTextLines - 1);
+    stored.emplace_back();
+    return stored;
+}
+
+}
