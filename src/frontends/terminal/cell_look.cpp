@@ -8,7 +8,7 @@ using console::PixelPos;
 using console::Screen;
 using console::TextPos;
 
-constexpr int cellSize = 8;
+constexpr int cellSize = Screen::cellSize;
 
 bool holdsCharacter(Screen const& screen, TextPos cell)
 {
@@ -34,20 +34,11 @@ bool crossesAt(Screen const& screen, PixelPos outside, PixelPos along)
         && !(lit(outside.x - along.x, outside.y - along.y) && lit(outside.x + along.x, outside.y + along.y));
 }
 
-headless::Rgb attributeRgb(Screen const& screen, int attribute)
+console::Rgb attributeRgb(Screen const& screen, int attribute)
 {
-    return headless::displayRgb(screen.paletteEntry(attribute));
+    return console::displayRgb(screen.paletteEntry(attribute));
 }
 
-}
-
-bool CellLook::operator==(CellLook const& other) const
-{
-    auto same = [](headless::Rgb a, headless::Rgb b) {
-        return a.red == b.red && a.green == b.green && a.blue == b.blue;
-    };
-    return character == other.character && same(foreground, other.foreground)
-        && same(background, other.background);
 }
 
 unsigned boxSides(Screen const& screen, TextPos cell, int& attribute)
@@ -101,7 +92,7 @@ char32_t boxCharacter(unsigned sides)
 
 CellLook cellLook(Screen const& screen, TextPos cell)
 {
-    headless::Rgb const background = attributeRgb(screen, 0);
+    console::Rgb const background = attributeRgb(screen, 0);
     Screen::Cell const& content = screen.cell(cell);
     if (content.character != ' ') {
         bool const printable = content.character >= 33 && content.character <= 126;

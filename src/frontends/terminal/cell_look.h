@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "console/screen.h"
-#include "frontends/headless/display_rgb.h"
+#include "console/display_colors.h"
 
 namespace frontends::terminal {
 
@@ -19,9 +19,9 @@ enum BoxSide : unsigned {
 // background as foreground too, so blanks over the same colour look alike.
 struct CellLook {
     char32_t character = U' ';
-    headless::Rgb foreground {};
-    headless::Rgb background {};
-    bool operator==(CellLook const& other) const;
+    console::Rgb foreground {};
+    console::Rgb background {};
+    bool operator==(CellLook const&) const = default;
 };
 
 // The sides through which a line of pixels leaves the cell: a lit pixel on

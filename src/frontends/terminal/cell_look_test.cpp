@@ -36,11 +36,6 @@ std::string shownCharacters(Screen const& screen, int lastRow, int firstColumn, 
     return text;
 }
 
-bool operator==(headless::Rgb a, headless::Rgb b)
-{
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
 }
 
 TEST(CellLook, TheMenuBarBoxShowsAsLinesAroundItsText)
@@ -54,8 +49,8 @@ TEST(CellLook, TheMenuBarBoxShowsAsLinesAroundItsText)
     screen.printText("TO", LineEnd::No);
     EXPECT_EQ(shownCharacters(screen, 4, 1, 4), "┌───\n│UP \n└───\n    \n");
     EXPECT_EQ(shownCharacters(screen, 4, 77, 80), "──┐ \nTO│ \n──┘ \n    \n");
-    EXPECT_TRUE(cellLook(screen, {1, 1}).foreground == headless::displayRgb(screen.paletteEntry(4)));
-    EXPECT_TRUE(cellLook(screen, {2, 2}).foreground == headless::displayRgb(screen.paletteEntry(9)));
+    EXPECT_EQ(cellLook(screen, {1, 1}).foreground, console::displayRgb(screen.paletteEntry(4)));
+    EXPECT_EQ(cellLook(screen, {2, 2}).foreground, console::displayRgb(screen.paletteEntry(9)));
 }
 
 TEST(CellLook, CrossingAndJoiningLinesShowTheirJoins)
@@ -100,15 +95,15 @@ TEST(CellLook, CharactersAndBlanksTakeTheirColoursThroughThePalette)
     screen.printText(std::string(1, '\x01'), LineEnd::No);
     CellLook const letter = cellLook(screen, {1, 1});
     EXPECT_EQ(letter.character, U'A');
-    EXPECT_TRUE(letter.foreground == headless::displayRgb(60));
-    EXPECT_TRUE(letter.background == headless::displayRgb(7));
+    EXPECT_TRUE(letter.foreground == console::displayRgb(60));
+    EXPECT_TRUE(letter.background == console::displayRgb(7));
     EXPECT_EQ(cellLook(screen, {1, 2}).character, U'?');
 
     CellLook const blank = cellLook(screen, {1, 3});
     EXPECT_EQ(blank.character, U' ');
-    EXPECT_TRUE(blank.foreground == headless::displayRgb(7)) << "a blank carries only its background";
+    EXPECT_TRUE(blank.foreground == console::displayRgb(7)) << "a blank carries only its background";
     screen.setPalette(0, 1);
-    EXPECT_TRUE(cellLook(screen, {1, 1}).background == headless::displayRgb(1));
+    EXPECT_TRUE(cellLook(screen, {1, 1}).background == console::displayRgb(1));
 }
 
 }

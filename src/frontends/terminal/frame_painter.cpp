@@ -7,12 +7,7 @@ namespace frontends::terminal {
 namespace {
 
 using console::Screen;
-using headless::Rgb;
-
-bool same(Rgb a, Rgb b)
-{
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
+using console::Rgb;
 
 char asciiBoxCharacter(char32_t character)
 {
@@ -64,7 +59,7 @@ void FramePainter::paintCell(std::string& bytes, CellLook const& look, int row, 
         return;
     if (cursor_ != std::pair {row, column})
         bytes += codes_.moveTo(row, column);
-    setColours(bytes, look);
+    setColors(bytes, look);
     appendCharacter(bytes, look.character);
     // After the picture's last column the terminal may wait to wrap: the
     // cursor's place is not known for sure.
@@ -74,14 +69,14 @@ void FramePainter::paintCell(std::string& bytes, CellLook const& look, int row, 
         cursor_ = std::pair {row, column + 1};
 }
 
-void FramePainter::setColours(std::string& bytes, CellLook const& look)
+void FramePainter::setColors(std::string& bytes, CellLook const& look)
 {
-    if (codes_.depth == ColourDepth::None)
+    if (codes_.depth == ColorDepth::None)
         return;
     bool const blank = look.character == U' ';
-    bool const foregroundWrong = !blank && !(foreground_ && same(*foreground_, look.foreground));
-    bool const backgroundWrong = !(background_ && same(*background_, look.background));
-    if (codes_.depth == ColourDepth::Indexed8) {
+    bool const foregroundWrong = !blank && foreground_ != look.foreground;
+    bool const backgroundWrong = background_ != look.background;
+    if (codes_.depth == ColorDepth::Indexed8) {
         // Bold is the only way to a bright foreground, and only a reset ends it.
         if (!foregroundWrong && !backgroundWrong)
             return;
@@ -96,27 +91,27 @@ void FramePainter::setColours(std::string& bytes, CellLook const& look)
         return;
     }
     if (foregroundWrong) {
-        bytes += colourCode(look.foreground, true);
+        bytes += colorCode(look.foreground, true);
         foreground_ = look.foreground;
     }
     if (backgroundWrong) {
-        bytes += colourCode(look.background, false);
+        bytes += colorCode(look.background, false);
         background_ = look.background;
     }
 }
 
-std::string FramePainter::colourCode(Rgb colour, bool foreground) const
+std::string FramePainter::colorCode(Rgb color, bool foreground) const
 {
     switch (codes_.depth) {
-    case ColourDepth::Direct:
-        return std::string(foreground ? "\x1b[38;2;" : "\x1b[48;2;") + std::to_string(colour.red) + ";"
-            + std::to_string(colour.green) + ";" + std::to_string(colour.blue) + "m";
-    case ColourDepth::Indexed256: {
-        int const index = nearestOf256(colour);
+    case ColorDepth::Direct:
+        return std::string(foreground ? "\x1b[38;2;" : "\x1b[48;2;") + std::to_string(color.red) + ";"
+            + std::to_string(color.green) + ";" + std::to_string(color.blue) + "m";
+    case ColorDepth::Indexed256: {
+        int const index = nearestOf256(color);
         return foreground ? codes_.foreground(index) : codes_.background(index);
     }
     default: {
-        int const index = nearestOf16(colour);
+        int const index = nearestOf16(color);
         return foreground ? codes_.foreground(index) : codes_.background(index);
     }
     }

@@ -28,8 +28,8 @@ public:
 
 private:
     void paintCell(std::string& bytes, CellLook const& look, int row, int column);
-    void setColours(std::string& bytes, CellLook const& look);
-    std::string colourCode(headless::Rgb colour, bool foreground) const;
+    void setColors(std::string& bytes, CellLook const& look);
+    std::string colorCode(console::Rgb color, bool foreground) const;
     void appendCharacter(std::string& bytes, char32_t character) const;
 
     TerminalCodes const& codes_;
@@ -37,8 +37,8 @@ private:
     std::optional<std::uint64_t> paintedChange_;
     // Where the terminal's cursor stands and the colours it writes in, when known.
     std::optional<std::pair<int, int>> cursor_;
-    std::optional<headless::Rgb> foreground_;
-    std::optional<headless::Rgb> background_;
+    std::optional<console::Rgb> foreground_;
+    std::optional<console::Rgb> background_;
     int top_ = 0;
     int left_ = 0;
 };

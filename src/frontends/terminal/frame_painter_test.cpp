@@ -12,7 +12,7 @@ using console::LineEnd;
 using console::Screen;
 
 // Codes that spell out what they do, so the bytes of a paint read as a script.
-TerminalCodes spelledCodes(ColourDepth depth)
+TerminalCodes spelledCodes(ColorDepth depth)
 {
     TerminalCodes codes;
     codes.depth = depth;
@@ -36,7 +36,7 @@ std::size_t count(std::string const& text, std::string const& part)
 
 TEST(FramePainter, SendsOnlyWhatChangedSinceTheLastPaint)
 {
-    TerminalCodes const codes = spelledCodes(ColourDepth::Indexed16);
+    TerminalCodes const codes = spelledCodes(ColorDepth::Indexed16);
     FramePainter painter {codes};
     Screen screen;
     std::string const first = painter.paint(screen, 0, 0);
@@ -68,7 +68,7 @@ TEST(FramePainter, SendsOnlyWhatChangedSinceTheLastPaint)
 
 TEST(FramePainter, RepaintsEverythingAfterForgettingOrMoving)
 {
-    TerminalCodes const codes = spelledCodes(ColourDepth::Indexed16);
+    TerminalCodes const codes = spelledCodes(ColorDepth::Indexed16);
     FramePainter painter {codes};
     Screen screen;
     painter.paint(screen, 0, 0);
@@ -82,16 +82,16 @@ TEST(FramePainter, RepaintsEverythingAfterForgettingOrMoving)
 TEST(FramePainter, WritesColoursInTheTerminalsDepth)
 {
     struct Case {
-        ColourDepth depth;
+        ColorDepth depth;
         std::string bytes;
     };
     // Light red (display colour 60) over brown (20).
     Case const cases[] {
-        {ColourDepth::Direct, "\x1b[38;2;255;85;85m\x1b[48;2;170;85;0mA"},
-        {ColourDepth::Indexed256, "{f203}{b130}A"},
-        {ColourDepth::Indexed16, "{f9}{b3}A"},
-        {ColourDepth::Indexed8, "{reset}{bold}{f1}{b3}A"},
-        {ColourDepth::None, "A"},
+        {ColorDepth::Direct, "\x1b[38;2;255;85;85m\x1b[48;2;170;85;0mA"},
+        {ColorDepth::Indexed256, "{f203}{b130}A"},
+        {ColorDepth::Indexed16, "{f9}{b3}A"},
+        {ColorDepth::Indexed8, "{reset}{bold}{f1}{b3}A"},
+        {ColorDepth::None, "A"},
     };
     for (Case const& c : cases) {
         TerminalCodes const codes = spelledCodes(c.depth);
@@ -108,7 +108,7 @@ TEST(FramePainter, WritesColoursInTheTerminalsDepth)
 
 TEST(FramePainter, LeavesTheBottomRightCellAloneWhereWritingItScrolls)
 {
-    TerminalCodes codes = spelledCodes(ColourDepth::None);
+    TerminalCodes codes = spelledCodes(ColorDepth::None);
     codes.lastCellScrolls = true;
     FramePainter painter {codes};
     Screen screen;

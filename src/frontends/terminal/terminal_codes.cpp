@@ -63,7 +63,7 @@ bool flag(char const* name)
     return tigetflag(name) > 0;
 }
 
-std::function<std::string(int)> colourCode(char const* name, int base)
+std::function<std::string(int)> colorCode(char const* name, int base)
 {
     char* const format = tigetstr(name);
     if (format == nullptr || format == reinterpret_cast<char*>(-1))
@@ -76,7 +76,7 @@ std::function<std::string(int)> colourCode(char const* name, int base)
 TerminalCodes ansiCodes()
 {
     TerminalCodes codes;
-    codes.depth = chooseColourDepth(environment("COLORTERM"), 8, false);
+    codes.depth = chooseColorDepth(environment("COLORTERM"), 8, false);
     codes.clear = "\x1b[H\x1b[2J";
     codes.reset = "\x1b[m";
     codes.bold = "\x1b[1m";
@@ -101,7 +101,7 @@ TerminalCodes terminfoCodes(int output)
         return codes;
     }
     TerminalCodes codes;
-    codes.depth = chooseColourDepth(environment("COLORTERM"), tigetnum("colors"), flag("RGB"));
+    codes.depth = chooseColorDepth(environment("COLORTERM"), tigetnum("colors"), flag("RGB"));
     codes.utf8 = localeIsUtf8();
     codes.lastCellScrolls = flag("am") && !flag("xenl");
     codes.clear = capability("clear", "\x1b[H\x1b[2J");
@@ -114,8 +114,8 @@ TerminalCodes terminfoCodes(int output)
         codes.moveTo = ansiCodes().moveTo;
     else
         codes.moveTo = [cup](int row, int column) { return withoutPadding(tiparm(cup, row, column)); };
-    codes.foreground = colourCode("setaf", 30);
-    codes.background = colourCode("setab", 40);
+    codes.foreground = colorCode("setaf", 30);
+    codes.background = colorCode("setab", 40);
     return codes;
 }
 

@@ -2,14 +2,14 @@
 #include <functional>
 #include <string>
 
-#include "frontends/terminal/colour_depth.h"
+#include "frontends/terminal/color_depth.h"
 
 namespace frontends::terminal {
 
 // The control sequences of the terminal in use, looked up once in terminfo.
 // Rows and columns here count from 0, as the terminal counts them.
 struct TerminalCodes {
-    ColourDepth depth = ColourDepth::None;
+    ColorDepth depth = ColorDepth::None;
     // Characters beyond ASCII are sent as UTF-8; otherwise box lines are drawn with "+", "-" and "|".
     bool utf8 = true;
     // Writing the bottom-right cell scrolls the terminal, so it is left alone.

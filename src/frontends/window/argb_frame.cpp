@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontends/headless/display_rgb.h"
+#include "console/display_colors.h"
 
 namespace frontends::window {
 
@@ -10,7 +10,7 @@ void paintFrame(console::Screen const& screen, ArgbFrame frame)
 {
     std::array<std::uint32_t, 16> colours {};
     for (int attribute = 0; attribute < 16; ++attribute) {
-        headless::Rgb const rgb = headless::displayRgb(screen.paletteEntry(attribute));
+        console::Rgb const rgb = console::displayRgb(screen.paletteEntry(attribute));
         colours[attribute] = 0xff000000u | std::uint32_t {rgb.red} << 16 | std::uint32_t {rgb.green} << 8 | rgb.blue;
     }
     std::size_t index = 0;

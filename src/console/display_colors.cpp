@@ -1,6 +1,6 @@
-#include "frontends/headless/display_rgb.h"
+#include "console/display_colors.h"
 
-namespace frontends::headless {
+namespace console {
 
 Rgb displayRgb(int displayColor)
 {
