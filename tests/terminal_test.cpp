@@ -59,19 +59,28 @@ std::string withoutTrailingBlanks(std::string line)
 // daywise in a tmux pane of 80 x 43 on a tmux server of its own, started in a
 // directory of its own (on 22 December 2026 unless the clock is left real) by
 // a shell that notes the line settings before and after it and its exit
-// status, then stays.
+// status, then stays. The directory holds the appointments given, and the
+// environment has the settings given (shell words such as "TERM=vt100").
 enum class Clock { Fixed, Real };
+
+struct PaneSetup {
+    Clock clock = Clock::Fixed;
+    std::string appointments {};
+    std::string environment {};
+};
 
 class Pane {
 public:
-    explicit Pane(Clock clock = Clock::Fixed)
+    explicit Pane(PaneSetup const& setup = {})
         : server_ {"daywise-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial_++)}
     {
-        std::string const prefix = clock == Clock::Fixed ? fixedDay() : "";
+        if (!setup.appointments.empty())
+            dir.write("DATEDATA.DAT", setup.appointments);
+        std::string const prefix = setup.clock == Clock::Fixed ? fixedDay() : "";
         std::string const script = "trap '' INT; stty -g >stty.before; " + prefix + quoted(DAYWISE_BINARY)
             + "; echo $? >status; stty -g >stty.now; mv stty.now stty.after; exec sleep 600";
         tmux("-f /dev/null new-session -d -x 80 -y 43 -s daywise -c " + quoted(dir.path().string())
-            + " env LANG=C.UTF-8 COLORTERM= sh -c " + quoted(script));
+            + " env LANG=C.UTF-8 COLORTERM= " + setup.environment + " sh -c " + quoted(script));
     }
     Pane(Pane const&) = delete;
     Pane& operator=(Pane const&) = delete;
@@ -230,7 +239,7 @@ TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         // faketime would stand between the shell and the status of a signalled daywise.
-        Pane pane {Clock::Real};
+        Pane pane {{.clock = Clock::Real}};
         ASSERT_TRUE(pane.waitFor(5, "Today is"));
         c.leave(pane);
         ASSERT_TRUE(pane.ended());
@@ -264,4 +273,14 @@ TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndKeysWaitForTheResize)
     pane.resize(100, 50);
     EXPECT_TRUE(pane.waitFor(4, "          ┌───"));
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(12).find("December 23 , 2026") == 60; })) << pane.row(12);
+}
+
+TEST_F(TerminalProgram, ShowsTheCharactersOfCodePage437)
+{
+    Pane pane {{.appointments = "@12-22-2026:\r\nM\x81ller\r\n\xda\xc4\xbf\r\n\xb3 \xb3\r\n\xc0\xc4\xd9\r\n\r\n"}};
+    ASSERT_TRUE(pane.waitFor(12, "Müller"));
+    EXPECT_EQ(pane.row(12).find("Müller"), 42u) << pane.row(12);
+    EXPECT_TRUE(pane.row(13).ends_with("  ┌─┐")) << pane.row(13);
+    EXPECT_TRUE(pane.row(14).ends_with("  │ │")) << pane.row(14);
+    EXPECT_TRUE(pane.row(15).ends_with("  └─┘")) << pane.row(15);
 }

@@ -14,11 +14,11 @@ enum BoxSide : unsigned {
     boxRight = 8,
 };
 
-// What a text cell looks like in a terminal: one character (a Unicode code
-// point) in a foreground over a background colour. A blank carries its
+// What a text cell looks like in a terminal: one character (a code page 437
+// byte) in a foreground over a background colour. A blank carries its
 // background as foreground too, so blanks over the same colour look alike.
 struct CellLook {
-    char32_t character = U' ';
+    unsigned char character = ' ';
     console::Rgb foreground {};
     console::Rgb background {};
     bool operator==(CellLook const&) const = default;
@@ -30,14 +30,13 @@ struct CellLook {
 // its glyph is never taken for a line). attribute gets the line's attribute.
 unsigned boxSides(console::Screen const& screen, console::TextPos cell, int& attribute);
 
-// The line-drawing character for the sides: lines, corners, tees and the
-// cross; a line that only ends in the cell shows as a whole line.
-char32_t boxCharacter(unsigned sides);
+// The code page 437 line-drawing character for the sides: lines, corners,
+// tees and the cross; a line that only ends in the cell shows as a whole line.
+unsigned char boxCharacter(unsigned sides);
 
 // The look of a cell: its character in the display colour of its attribute
 // over the display colour of attribute 0; a blank cell with box lines shows
-// the character they trace in the lines' colour. A character outside the
-// printable ASCII range shows as "?".
+// the character they trace in the lines' colour.
 CellLook cellLook(console::Screen const& screen, console::TextPos cell);
 
 }

@@ -1,22 +1,11 @@
 #include "frontends/terminal/frame_painter.h"
 
-#include "console/utf8.h"
-
 namespace frontends::terminal {
 
 namespace {
 
 using console::Screen;
 using console::Rgb;
-
-char asciiBoxCharacter(char32_t character)
-{
-    switch (character) {
-    case U'─': return '-';
-    case U'│': return '|';
-    default: return '+';
-    }
-}
 
 }
 
@@ -73,7 +62,7 @@ void FramePainter::setColors(std::string& bytes, CellLook const& look)
 {
     if (codes_.depth == ColorDepth::None)
         return;
-    bool const blank = look.character == U' ';
+    bool const blank = look.character == ' ';
     bool const foregroundWrong = !blank && foreground_ != look.foreground;
     bool const backgroundWrong = background_ != look.background;
     if (codes_.depth == ColorDepth::Indexed8) {
@@ -117,14 +106,9 @@ std::string FramePainter::colorCode(Rgb color, bool foreground) const
     }
 }
 
-void FramePainter::appendCharacter(std::string& bytes, char32_t character) const
+void FramePainter::appendCharacter(std::string& bytes, unsigned char character) const
 {
-    if (character < 0x80)
-        bytes += static_cast<char>(character);
-    else if (codes_.utf8)
-        console::appendUtf8(bytes, character);
-    else
-        bytes += asciiBoxCharacter(character);
+    bytes += codes_.characters.bytesOf(character);
 }
 
 }

@@ -30,7 +30,7 @@ private:
     void paintCell(std::string& bytes, CellLook const& look, int row, int column);
     void setColors(std::string& bytes, CellLook const& look);
     std::string colorCode(console::Rgb color, bool foreground) const;
-    void appendCharacter(std::string& bytes, char32_t character) const;
+    void appendCharacter(std::string& bytes, unsigned char character) const;
 
     TerminalCodes const& codes_;
     std::array<std::optional<CellLook>, console::Screen::rows * console::Screen::columns> shown_ {};

@@ -106,6 +106,30 @@ TEST(FramePainter, WritesColoursInTheTerminalsDepth)
     }
 }
 
+TEST(FramePainter, WritesCharactersInTheTerminalsCharacterSet)
+{
+    struct Case {
+        CharacterSet characters;
+        std::string name;
+        std::string box;
+    };
+    Case const cases[] {
+        {CharacterSet::utf8(), "M\xc3\xbcller", "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 \xe2\x98\xba"},
+        {CharacterSet::named("ISO-8859-15"), "M\xfcller", "+-+ ?"},
+    };
+    for (Case const& c : cases) {
+        TerminalCodes codes = spelledCodes(ColorDepth::None);
+        codes.characters = c.characters;
+        FramePainter painter {codes};
+        Screen screen;
+        screen.printText("M\x81ller", LineEnd::Yes);
+        screen.printText("\xda\xc4\xbf \x01", LineEnd::No);
+        std::string const bytes = painter.paint(screen, 0, 0);
+        EXPECT_EQ(bytes.substr(0, 5 + c.name.size()), "<0,0>" + c.name);
+        EXPECT_NE(bytes.find("<1,0>" + c.box), std::string::npos) << c.box;
+    }
+}
+
 TEST(FramePainter, LeavesTheBottomRightCellAloneWhereWritingItScrolls)
 {
     TerminalCodes codes = spelledCodes(ColorDepth::None);

@@ -1,7 +1,5 @@
 #include "frontends/terminal/terminal_codes.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -16,19 +14,6 @@ std::string environment(char const* name)
 {
     char const* value = std::getenv(name);
     return value ? value : "";
-}
-
-// The character set of the locale the user chose (LC_ALL, LC_CTYPE, LANG).
-bool localeIsUtf8()
-{
-    for (char const* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        std::string value = environment(name);
-        if (value.empty())
-            continue;
-        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
-        return value.find("utf-8") != std::string::npos || value.find("utf8") != std::string::npos;
-    }
-    return false;
 }
 
 std::string* collected = nullptr;
@@ -97,12 +82,12 @@ TerminalCodes terminfoCodes(int output)
     int error = 0;
     if (setupterm(nullptr, output, &error) != OK) {
         TerminalCodes codes = ansiCodes();
-        codes.utf8 = localeIsUtf8();
+        codes.characters = CharacterSet::ofLocale();
         return codes;
     }
     TerminalCodes codes;
     codes.depth = chooseColorDepth(environment("COLORTERM"), tigetnum("colors"), flag("RGB"));
-    codes.utf8 = localeIsUtf8();
+    codes.characters = CharacterSet::ofLocale();
     codes.lastCellScrolls = flag("am") && !flag("xenl");
     codes.clear = capability("clear", "\x1b[H\x1b[2J");
     codes.reset = capability("sgr0", "\x1b[m");

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "frontends/terminal/character_set.h"
 #include "frontends/terminal/color_depth.h"
 
 namespace frontends::terminal {
@@ -10,8 +11,8 @@ namespace frontends::terminal {
 // Rows and columns here count from 0, as the terminal counts them.
 struct TerminalCodes {
     ColorDepth depth = ColorDepth::None;
-    // Characters beyond ASCII are sent as UTF-8; otherwise box lines are drawn with "+", "-" and "|".
-    bool utf8 = true;
+    // How the characters of code page 437 are written and read.
+    CharacterSet characters = CharacterSet::utf8();
     // Writing the bottom-right cell scrolls the terminal, so it is left alone.
     bool lastCellScrolls = false;
     std::string clear;
@@ -26,7 +27,8 @@ struct TerminalCodes {
 };
 
 // The codes for the terminal named by TERM on the output, its colour depth
-// chosen with COLORTERM; ANSI codes when terminfo does not know the terminal.
+// chosen with COLORTERM, its characters those of the locale; ANSI codes when
+// terminfo does not know the terminal.
 TerminalCodes terminfoCodes(int output);
 
 }

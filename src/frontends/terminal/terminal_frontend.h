@@ -46,7 +46,7 @@ private:
     TerminalCodes codes_;
     FramePainter painter_ {codes_};
     SignalPipe signals_;
-    KeyDecoder decoder_;
+    KeyDecoder decoder_ {codes_.characters};
     TerminalSize size_;
     bool active_ = false;
     bool hungUp_ = false;
