@@ -50,6 +50,15 @@ std::string output(std::string const& command)
     return text;
 }
 
+// The column (from 0) of a byte of a UTF-8 line: the characters before it.
+std::size_t columnOf(std::string const& line, std::size_t byte)
+{
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < byte; ++at)
+        column += (static_cast<unsigned char>(line[at]) & 0xc0) != 0x80;
+    return column;
+}
+
 std::string withoutTrailingBlanks(std::string line)
 {
     line.erase(line.find_last_not_of(' ') + 1);
@@ -109,6 +118,8 @@ public:
         std::system(("kill -s " + name + " $(pgrep -P " + shell.substr(0, shell.size() - 1) + ")").c_str());
     }
     bool cursorShown() const { return tmux("display -p -t daywise '#{cursor_flag}'") == "1\n"; }
+    // Whether the cursor is shown, and its column and row counted from 0.
+    std::string cursor() const { return tmux("display -p -t daywise '#{cursor_flag} #{cursor_x} #{cursor_y}'"); }
 
     // Waits until a row holds the text; false when it does not come within
     // some seconds (the pane is then printed).
@@ -283,4 +294,31 @@ TEST_F(TerminalProgram, ShowsTheCharactersOfCodePage437)
     EXPECT_TRUE(pane.row(13).ends_with("  ┌─┐")) << pane.row(13);
     EXPECT_TRUE(pane.row(14).ends_with("  │ │")) << pane.row(14);
     EXPECT_TRUE(pane.row(15).ends_with("  └─┘")) << pane.row(15);
+}
+
+TEST_F(TerminalProgram, ShowsTheCursorWhereTheReplyIsTypedAndHidesItOtherwise)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    EXPECT_FALSE(pane.cursorShown());
+    pane.type("G");
+    ASSERT_TRUE(pane.waitFor(2, "goto(0 = ESC)? "));
+    auto const replyColumn = [&pane](std::string const& prompt) {
+        std::string const row = pane.row(2);
+        return columnOf(row, row.find(prompt) + prompt.size());
+    };
+    std::size_t const column = replyColumn("goto(0 = ESC)? ");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(column) + " 1\n"; })) << pane.cursor();
+    pane.type("3");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(column + 1) + " 1\n"; }))
+        << pane.cursor();
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(2, "Year? "));
+    std::size_t const yearColumn = replyColumn("Year? ");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(yearColumn) + " 1\n"; }))
+        << pane.cursor();
+    pane.type("1994");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(9, "March"));
+    EXPECT_FALSE(pane.cursorShown());
 }

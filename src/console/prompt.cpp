@@ -51,7 +51,7 @@ std::string editLine(Console& console)
     std::vector<TextPos> placed;
     std::uint64_t const scrollsAtStart = screen.scrollCount();
     for (;;) {
-        Key const key = console.waitKey();
+        Key const key = console.waitTypedKey();
         if (key == keyEnter) {
             screen.printText("", LineEnd::Yes);
             return line;

@@ -18,6 +18,12 @@ void FramePainter::forget()
     background_.reset();
 }
 
+std::string FramePainter::placeCursor(console::TextPos cell)
+{
+    cursor_ = std::pair {top_ + cell.row - 1, left_ + cell.column - 1};
+    return codes_.moveTo(cursor_->first, cursor_->second);
+}
+
 std::string FramePainter::paint(Screen const& screen, int top, int left)
 {
     if (top != top_ || left != left_) {

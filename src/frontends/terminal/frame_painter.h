@@ -25,6 +25,8 @@ public:
     // The terminal's content, cursor and colour are unknown (cleared, resized,
     // given to another program): the next paint sends every cell.
     void forget();
+    // The bytes that put the terminal's cursor on the cell of the picture.
+    std::string placeCursor(console::TextPos cell);
 
 private:
     void paintCell(std::string& bytes, CellLook const& look, int row, int column);
