@@ -59,6 +59,16 @@ std::size_t columnOf(std::string const& line, std::size_t byte)
     return column;
 }
 
+// A day as the shown-date line writes it: "October 20 , 2027".
+std::string shownDateText(std::chrono::sys_days day)
+{
+    static char const* const months[] {"January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December"};
+    std::chrono::year_month_day const date {day};
+    return std::string(months[static_cast<unsigned>(date.month()) - 1]) + " "
+        + std::to_string(static_cast<unsigned>(date.day())) + " , " + std::to_string(static_cast<int>(date.year()));
+}
+
 std::string withoutTrailingBlanks(std::string line)
 {
     line.erase(line.find_last_not_of(' ') + 1);
@@ -321,4 +331,41 @@ TEST_F(TerminalProgram, ShowsTheCursorWhereTheReplyIsTypedAndHidesItOtherwise)
     pane.keys("Enter");
     ASSERT_TRUE(pane.waitFor(9, "March"));
     EXPECT_FALSE(pane.cursorShown());
+}
+
+TEST_F(TerminalProgram, AnEndingSignalEndsTheProgramInTheMiddleOfItsWork)
+{
+    // Each day step reads the whole appointment file again; three hundred of
+    // them typed ahead keep the program busy for seconds, with no key wait
+    // in between.
+    std::string appointments;
+    for (int i = 0; i < 1000000; ++i)
+        appointments += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
+    struct Case {
+        char const* name;
+        std::function<void(Pane&)> send;
+        std::string status;
+    };
+    Case const cases[] {
+        {"SIGTERM", [](Pane& pane) { pane.signalProgram("TERM"); }, "143"},
+        {"Ctrl-C", [](Pane& pane) { pane.keys("C-c"); }, "130"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pane pane {{.clock = Clock::Real, .appointments = appointments}};
+        std::string const lastStep = shownDateText(std::chrono::floor<std::chrono::days>(
+            std::chrono::system_clock::now()) + std::chrono::days {300});
+        ASSERT_TRUE(pane.waitFor(5, "Today is"));
+        std::string const firstDay = pane.row(9);
+        pane.type(std::string(300, 'N'));
+        ASSERT_TRUE(pane.waitUntil([&] { return pane.row(9) != firstDay; }));
+        c.send(pane);
+        ASSERT_TRUE(pane.ended());
+        EXPECT_EQ(pane.dir.read("status"), c.status + "\n");
+        EXPECT_EQ(pane.dir.read("stty.after"), pane.dir.read("stty.before"));
+        EXPECT_TRUE(pane.cursorShown());
+        // The day steps stopped short of the last one: the signal did not
+        // wait for the next key wait.
+        EXPECT_EQ(pane.row(9).find(lastStep), std::string::npos) << pane.row(9);
+    }
 }
