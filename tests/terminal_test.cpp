@@ -116,6 +116,12 @@ public:
         tmux("resize-window -t daywise -x " + std::to_string(columns) + " -y " + std::to_string(rows));
     }
     std::vector<std::string> rows() const { return linesOf(tmux("capture-pane -p -t daywise")); }
+    // A row with tmux's codes for the attributes of its characters.
+    std::string rowWithAttributes(int number) const
+    {
+        std::vector<std::string> const all = linesOf(tmux("capture-pane -e -p -t daywise"));
+        return number <= static_cast<int>(all.size()) ? all[number - 1] : "";
+    }
     std::string row(int number) const
     {
         std::vector<std::string> const all = rows();
@@ -368,4 +374,22 @@ TEST_F(TerminalProgram, AnEndingSignalEndsTheProgramInTheMiddleOfItsWork)
         // wait for the next key wait.
         EXPECT_EQ(pane.row(9).find(lastStep), std::string::npos) << pane.row(9);
     }
+}
+
+TEST_F(TerminalProgram, WithoutColoursTheShownDayTodayAndHotLettersStandOut)
+{
+    Pane pane {{.environment = "TERM=vt100"}};
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    pane.type("P");
+    ASSERT_TRUE(pane.waitFor(9, "December 21 , 2026"));
+    // Reverse (7), and bold (1) for the bright white of the shown day and the
+    // bright green of today.
+    std::string const week = pane.rowWithAttributes(22);
+    EXPECT_NE(week.find("\x1b[1;7m21"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[1;7m22"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[0m"), std::string::npos) << week;
+    std::string const menu = pane.rowWithAttributes(2);
+    EXPECT_NE(menu.find("\x1b[7mU"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\x1b[7mG"), std::string::npos) << menu;
+    EXPECT_EQ(pane.rowWithAttributes(5).find("\x1b["), std::string::npos) << "ordinary text stays plain";
 }

@@ -3,6 +3,7 @@
 
 #include "console/screen.h"
 #include "console/display_colors.h"
+#include "frontends/terminal/mono_emphasis.h"
 
 namespace frontends::terminal {
 
@@ -17,10 +18,12 @@ enum BoxSide : unsigned {
 // What a text cell looks like in a terminal: one character (a code page 437
 // byte) in a foreground over a background colour. A blank carries its
 // background as foreground too, so blanks over the same colour look alike.
+// Without colours a character may stand out instead.
 struct CellLook {
     unsigned char character = ' ';
     console::Rgb foreground {};
     console::Rgb background {};
+    Emphasis emphasis = Emphasis::None;
     bool operator==(CellLook const&) const = default;
 };
 

@@ -16,6 +16,7 @@ void FramePainter::forget()
     cursor_.reset();
     foreground_.reset();
     background_.reset();
+    emphasis_.reset();
 }
 
 std::string FramePainter::placeCursor(console::TextPos cell)
@@ -34,9 +35,13 @@ std::string FramePainter::paint(Screen const& screen, int top, int left)
     std::string bytes;
     if (paintedChange_ == screen.changeCount())
         return bytes;
+    bool const mono = codes_.depth == ColorDepth::None;
+    std::array<Emphasis, 16> const emphasis = mono ? monoEmphasis(screen) : std::array<Emphasis, 16> {};
     for (int row = 1; row <= Screen::rows; ++row)
         for (int column = 1; column <= Screen::columns; ++column) {
-            CellLook const look = cellLook(screen, {row, column});
+            CellLook look = cellLook(screen, {row, column});
+            if (mono && screen.cell({row, column}).character != ' ')
+                look.emphasis = emphasis[screen.cell({row, column}).attribute & 15];
             std::optional<CellLook>& shown = shown_[(row - 1) * Screen::columns + column - 1];
             if (shown == look)
                 continue;
@@ -66,8 +71,10 @@ void FramePainter::paintCell(std::string& bytes, CellLook const& look, int row, 
 
 void FramePainter::setColors(std::string& bytes, CellLook const& look)
 {
-    if (codes_.depth == ColorDepth::None)
+    if (codes_.depth == ColorDepth::None) {
+        setEmphasis(bytes, look.emphasis);
         return;
+    }
     bool const blank = look.character == ' ';
     bool const foregroundWrong = !blank && foreground_ != look.foreground;
     bool const backgroundWrong = background_ != look.background;
@@ -93,6 +100,18 @@ void FramePainter::setColors(std::string& bytes, CellLook const& look)
         bytes += colorCode(look.background, false);
         background_ = look.background;
     }
+}
+
+void FramePainter::setEmphasis(std::string& bytes, Emphasis emphasis)
+{
+    if (emphasis_ == emphasis)
+        return;
+    bytes += codes_.reset;
+    if (emphasis != Emphasis::None)
+        bytes += codes_.reverse;
+    if (emphasis == Emphasis::ReverseBold)
+        bytes += codes_.bold;
+    emphasis_ = emphasis;
 }
 
 std::string FramePainter::colorCode(Rgb color, bool foreground) const

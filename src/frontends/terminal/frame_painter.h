@@ -15,6 +15,8 @@ namespace frontends::terminal {
 // colours changed are sent (a palette change changes the colours of every
 // cell in that attribute), with a cursor move where they are not adjacent and
 // a colour change only where the colour differs from the last one sent.
+// Without colours the characters in rare attributes stand out (see
+// monoEmphasis).
 class FramePainter {
 public:
     explicit FramePainter(TerminalCodes const& codes) : codes_ {codes} { }
@@ -31,6 +33,7 @@ public:
 private:
     void paintCell(std::string& bytes, CellLook const& look, int row, int column);
     void setColors(std::string& bytes, CellLook const& look);
+    void setEmphasis(std::string& bytes, Emphasis emphasis);
     std::string colorCode(console::Rgb color, bool foreground) const;
     void appendCharacter(std::string& bytes, unsigned char character) const;
 
@@ -41,6 +44,7 @@ private:
     std::optional<std::pair<int, int>> cursor_;
     std::optional<console::Rgb> foreground_;
     std::optional<console::Rgb> background_;
+    std::optional<Emphasis> emphasis_;
     int top_ = 0;
     int left_ = 0;
 };

@@ -18,6 +18,7 @@ TerminalCodes spelledCodes(ColorDepth depth)
     codes.depth = depth;
     codes.reset = "{reset}";
     codes.bold = "{bold}";
+    codes.reverse = "{rev}";
     codes.moveTo = [](int row, int column) { return "<" + std::to_string(row) + "," + std::to_string(column) + ">"; };
     codes.foreground = [](int index) { return "{f" + std::to_string(index) + "}"; };
     codes.background = [](int index) { return "{b" + std::to_string(index) + "}"; };
@@ -91,7 +92,7 @@ TEST(FramePainter, WritesColoursInTheTerminalsDepth)
         {ColorDepth::Indexed256, "{f203}{b130}A"},
         {ColorDepth::Indexed16, "{f9}{b3}A"},
         {ColorDepth::Indexed8, "{reset}{bold}{f1}{b3}A"},
-        {ColorDepth::None, "A"},
+        {ColorDepth::None, "{reset}A"},
     };
     for (Case const& c : cases) {
         TerminalCodes const codes = spelledCodes(c.depth);
@@ -125,9 +126,34 @@ TEST(FramePainter, WritesCharactersInTheTerminalsCharacterSet)
         screen.printText("M\x81ller", LineEnd::Yes);
         screen.printText("\xda\xc4\xbf \x01", LineEnd::No);
         std::string const bytes = painter.paint(screen, 0, 0);
-        EXPECT_EQ(bytes.substr(0, 5 + c.name.size()), "<0,0>" + c.name);
+        EXPECT_EQ(bytes.substr(0, 12 + c.name.size()), "<0,0>{reset}" + c.name);
         EXPECT_NE(bytes.find("<1,0>" + c.box), std::string::npos) << c.box;
     }
+}
+
+TEST(FramePainter, WithoutColoursCharactersInRareAttributesStandOut)
+{
+    TerminalCodes const codes = spelledCodes(ColorDepth::None);
+    FramePainter painter {codes};
+    Screen screen;
+    screen.setColor(1);
+    screen.printText("Today is", LineEnd::No);
+    screen.setColor(5);
+    screen.printText("G", LineEnd::No);
+    screen.setColor(1);
+    screen.printText("OTO", LineEnd::No);
+    screen.setColor(15);
+    screen.printText("21", LineEnd::No);
+    screen.printText(" ", LineEnd::No);
+    std::string const bytes = painter.paint(screen, 0, 0);
+    std::string const expected = "<0,0>{reset}Today is{reset}{rev}G{reset}OTO{reset}{rev}{bold}21{reset} ";
+    EXPECT_EQ(bytes.substr(0, expected.size()), expected);
+
+    // Once the attribute is common, it is ordinary text.
+    screen.setColor(5);
+    screen.printText("many letters", LineEnd::No);
+    std::string const repainted = painter.paint(screen, 0, 0);
+    EXPECT_EQ(repainted, "<0,8>G<0,15>many<0,20>letters");
 }
 
 TEST(FramePainter, LeavesTheBottomRightCellAloneWhereWritingItScrolls)

@@ -65,6 +65,7 @@ TerminalCodes ansiCodes()
     codes.clear = "\x1b[H\x1b[2J";
     codes.reset = "\x1b[m";
     codes.bold = "\x1b[1m";
+    codes.reverse = "\x1b[7m";
     codes.hideCursor = "\x1b[?25l";
     codes.showCursor = "\x1b[?25h";
     codes.moveTo = [](int row, int column) {
@@ -92,6 +93,7 @@ TerminalCodes terminfoCodes(int output)
     codes.clear = capability("clear", "\x1b[H\x1b[2J");
     codes.reset = capability("sgr0", "\x1b[m");
     codes.bold = capability("bold", "\x1b[1m");
+    codes.reverse = capability("rev", codes.bold);
     codes.hideCursor = capability("civis", "");
     codes.showCursor = capability("cnorm", "");
     char* const cup = tigetstr("cup");

@@ -18,6 +18,8 @@ struct TerminalCodes {
     std::string clear;
     std::string reset;
     std::string bold;
+    // Reverse video, or bold where the terminal has none.
+    std::string reverse;
     std::string hideCursor;
     std::string showCursor;
     std::function<std::string(int row, int column)> moveTo;
