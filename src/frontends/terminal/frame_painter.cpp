@@ -133,7 +133,11 @@ std::string FramePainter::colorCode(Rgb color, bool foreground) const
 
 void FramePainter::appendCharacter(std::string& bytes, unsigned char character) const
 {
-    bytes += codes_.characters.bytesOf(character);
+    std::string_view const shown = codes_.characters.bytesOf(character);
+    if (shown.size() == 1)
+        bytes += shown.front();
+    else
+        bytes += shown;
 }
 
 }
