@@ -337,6 +337,11 @@ TEST_F(TerminalProgram, ShowsTheCursorWhereTheReplyIsTypedAndHidesItOtherwise)
     pane.keys("Enter");
     ASSERT_TRUE(pane.waitFor(9, "March"));
     EXPECT_FALSE(pane.cursorShown());
+
+    // A reply up to the end of the row: the next character goes to column 1
+    // of the next row, and so does the cursor.
+    pane.type("G" + std::string(80 - column, '1'));
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 0 2\n"; })) << pane.cursor();
 }
 
 TEST_F(TerminalProgram, AnEndingSignalEndsTheProgramInTheMiddleOfItsWork)
