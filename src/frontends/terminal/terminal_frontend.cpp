@@ -104,7 +104,7 @@ void TerminalFrontend::show(Screen const& screen)
         sizeMessageShown_ = false;
     }
     bytes += painter_.paint(screen, top(), left());
-    if (typingAt_)
+    if (typing_)
         bytes += typingCursor(screen);
     device_.write(bytes);
 }
@@ -137,9 +137,9 @@ console::Key TerminalFrontend::waitKey(Screen const& shown)
 
 console::Key TerminalFrontend::waitTypedKey(Screen const& shown)
 {
-    typingAt_ = shown.cursor();
+    typing_ = true;
     console::Key const key = waitKey(shown);
-    typingAt_.reset();
+    typing_ = false;
     if (cursorShown_)
         device_.write(codes_.hideCursor);
     cursorShown_ = false;
@@ -200,6 +200,7 @@ void TerminalFrontend::answerSignal(int number, Screen const& shown)
         size_ = device_.size();
         if (!active_)
             takeOver();
+        noteLeaving();
         stale_ = true;
         show(shown);
         break;
@@ -236,7 +237,7 @@ void TerminalFrontend::finish(Screen const& last)
 {
     if (!active_)
         return;
-    typingAt_.reset();
+    typing_ = false;
     if (!hungUp_) {
         if (isBlank(last)) {
             device_.write(codes_.reset + codes_.clear);

@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <optional>
 #include <string>
 
 #include "frontends/frontend.h"
@@ -63,8 +62,9 @@ private:
     // The terminal holds something other than the picture and is cleared first.
     bool stale_ = true;
     bool sizeMessageShown_ = false;
-    // While a line is typed, the cell where its next character goes.
-    std::optional<console::TextPos> typingAt_;
+    // A line is being typed: each picture ends with the cursor shown where
+    // its next character goes.
+    bool typing_ = false;
     bool cursorShown_ = false;
     std::chrono::steady_clock::time_point lastByte_ {};
 };
