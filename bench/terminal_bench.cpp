@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "frontends/terminal/frame_painter.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -146,6 +148,35 @@ void idleTenSeconds(benchmark::State& state)
     }
 }
 BENCHMARK(idleTenSeconds)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The cost of working out one whole frame of the main screen in-process (as
+// after a resize or a palette change), in 256 colours, 24-bit colour and
+// without colours.
+void paintWholeFrame(benchmark::State& state)
+{
+    using frontends::terminal::ColorDepth;
+    testing_support::ProgramRun run;
+    run.dir.write("DATEDATA.DAT", appointments(100));
+    run.run("");
+    frontends::terminal::TerminalCodes codes;
+    codes.depth = static_cast<ColorDepth>(state.range(0));
+    codes.moveTo = [](int row, int column) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H"; };
+    codes.foreground = [](int index) { return "\x1b[38;5;" + std::to_string(index) + "m"; };
+    codes.background = [](int index) { return "\x1b[48;5;" + std::to_string(index) + "m"; };
+    frontends::terminal::FramePainter painter {codes};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        painter.forget();
+        bytes = painter.paint(run.screen, 0, 0).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["frame_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(paintWholeFrame)
+    ->Arg(static_cast<int>(frontends::terminal::ColorDepth::Indexed256))
+    ->Arg(static_cast<int>(frontends::terminal::ColorDepth::Direct))
+    ->Arg(static_cast<int>(frontends::terminal::ColorDepth::None))
+    ->Unit(benchmark::kMicrosecond);
 
 }
 

@@ -50,6 +50,25 @@ std::string output(std::string const& command)
     return text;
 }
 
+// The column (from 0) of a byte of a UTF-8 line: the characters before it.
+std::size_t columnOf(std::string const& line, std::size_t byte)
+{
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < byte; ++at)
+        column += (static_cast<unsigned char>(line[at]) & 0xc0) != 0x80;
+    return column;
+}
+
+// A day as the shown-date line writes it: "October 20 , 2027".
+std::string shownDateText(std::chrono::sys_days day)
+{
+    static char const* const months[] {"January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December"};
+    std::chrono::year_month_day const date {day};
+    return std::string(months[static_cast<unsigned>(date.month()) - 1]) + " "
+        + std::to_string(static_cast<unsigned>(date.day())) + " , " + std::to_string(static_cast<int>(date.year()));
+}
+
 std::string withoutTrailingBlanks(std::string line)
 {
     line.erase(line.find_last_not_of(' ') + 1);
@@ -59,19 +78,28 @@ std::string withoutTrailingBlanks(std::string line)
 // daywise in a tmux pane of 80 x 43 on a tmux server of its own, started in a
 // directory of its own (on 22 December 2026 unless the clock is left real) by
 // a shell that notes the line settings before and after it and its exit
-// status, then stays.
+// status, then stays. The directory holds the appointments given, and the
+// environment has the settings given (shell words such as "TERM=vt100").
 enum class Clock { Fixed, Real };
+
+struct PaneSetup {
+    Clock clock = Clock::Fixed;
+    std::string appointments {};
+    std::string environment {};
+};
 
 class Pane {
 public:
-    explicit Pane(Clock clock = Clock::Fixed)
+    explicit Pane(PaneSetup const& setup = {})
         : server_ {"daywise-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial_++)}
     {
-        std::string const prefix = clock == Clock::Fixed ? fixedDay() : "";
+        if (!setup.appointments.empty())
+            dir.write("DATEDATA.DAT", setup.appointments);
+        std::string const prefix = setup.clock == Clock::Fixed ? fixedDay() : "";
         std::string const script = "trap '' INT; stty -g >stty.before; " + prefix + quoted(DAYWISE_BINARY)
             + "; echo $? >status; stty -g >stty.now; mv stty.now stty.after; exec sleep 600";
         tmux("-f /dev/null new-session -d -x 80 -y 43 -s daywise -c " + quoted(dir.path().string())
-            + " env LANG=C.UTF-8 COLORTERM= sh -c " + quoted(script));
+            + " env LANG=C.UTF-8 COLORTERM= " + setup.environment + " sh -c " + quoted(script));
     }
     Pane(Pane const&) = delete;
     Pane& operator=(Pane const&) = delete;
@@ -88,6 +116,12 @@ public:
         tmux("resize-window -t daywise -x " + std::to_string(columns) + " -y " + std::to_string(rows));
     }
     std::vector<std::string> rows() const { return linesOf(tmux("capture-pane -p -t daywise")); }
+    // A row with tmux's codes for the attributes of its characters.
+    std::string rowWithAttributes(int number) const
+    {
+        std::vector<std::string> const all = linesOf(tmux("capture-pane -e -p -t daywise"));
+        return number <= static_cast<int>(all.size()) ? all[number - 1] : "";
+    }
     std::string row(int number) const
     {
         std::vector<std::string> const all = rows();
@@ -100,6 +134,8 @@ public:
         std::system(("kill -s " + name + " $(pgrep -P " + shell.substr(0, shell.size() - 1) + ")").c_str());
     }
     bool cursorShown() const { return tmux("display -p -t daywise '#{cursor_flag}'") == "1\n"; }
+    // Whether the cursor is shown, and its column and row counted from 0.
+    std::string cursor() const { return tmux("display -p -t daywise '#{cursor_flag} #{cursor_x} #{cursor_y}'"); }
 
     // Waits until a row holds the text; false when it does not come within
     // some seconds (the pane is then printed).
@@ -230,7 +266,7 @@ TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         // faketime would stand between the shell and the status of a signalled daywise.
-        Pane pane {Clock::Real};
+        Pane pane {{.clock = Clock::Real}};
         ASSERT_TRUE(pane.waitFor(5, "Today is"));
         c.leave(pane);
         ASSERT_TRUE(pane.ended());
@@ -264,4 +300,101 @@ TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndKeysWaitForTheResize)
     pane.resize(100, 50);
     EXPECT_TRUE(pane.waitFor(4, "          ┌───"));
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(12).find("December 23 , 2026") == 60; })) << pane.row(12);
+}
+
+TEST_F(TerminalProgram, ShowsTheCharactersOfCodePage437)
+{
+    Pane pane {{.appointments = "@12-22-2026:\r\nM\x81ller\r\n\xda\xc4\xbf\r\n\xb3 \xb3\r\n\xc0\xc4\xd9\r\n\r\n"}};
+    ASSERT_TRUE(pane.waitFor(12, "Müller"));
+    EXPECT_EQ(pane.row(12).find("Müller"), 42u) << pane.row(12);
+    EXPECT_TRUE(pane.row(13).ends_with("  ┌─┐")) << pane.row(13);
+    EXPECT_TRUE(pane.row(14).ends_with("  │ │")) << pane.row(14);
+    EXPECT_TRUE(pane.row(15).ends_with("  └─┘")) << pane.row(15);
+}
+
+TEST_F(TerminalProgram, ShowsTheCursorWhereTheReplyIsTypedAndHidesItOtherwise)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    EXPECT_FALSE(pane.cursorShown());
+    pane.type("G");
+    ASSERT_TRUE(pane.waitFor(2, "goto(0 = ESC)? "));
+    auto const replyColumn = [&pane](std::string const& prompt) {
+        std::string const row = pane.row(2);
+        return columnOf(row, row.find(prompt) + prompt.size());
+    };
+    std::size_t const column = replyColumn("goto(0 = ESC)? ");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(column) + " 1\n"; })) << pane.cursor();
+    pane.type("3");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(column + 1) + " 1\n"; }))
+        << pane.cursor();
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(2, "Year? "));
+    std::size_t const yearColumn = replyColumn("Year? ");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(yearColumn) + " 1\n"; }))
+        << pane.cursor();
+    pane.type("1994");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(9, "March"));
+    EXPECT_FALSE(pane.cursorShown());
+
+    // A reply up to the end of the row: the next character goes to column 1
+    // of the next row, and so does the cursor.
+    pane.type("G" + std::string(80 - column, '1'));
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 0 2\n"; })) << pane.cursor();
+}
+
+TEST_F(TerminalProgram, AnEndingSignalEndsTheProgramInTheMiddleOfItsWork)
+{
+    // Each day step reads the whole appointment file again; three hundred of
+    // them typed ahead keep the program busy for seconds, with no key wait
+    // in between.
+    std::string appointments;
+    for (int i = 0; i < 1000000; ++i)
+        appointments += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
+    struct Case {
+        char const* name;
+        std::function<void(Pane&)> send;
+        std::string status;
+    };
+    Case const cases[] {
+        {"SIGTERM", [](Pane& pane) { pane.signalProgram("TERM"); }, "143"},
+        {"Ctrl-C", [](Pane& pane) { pane.keys("C-c"); }, "130"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pane pane {{.clock = Clock::Real, .appointments = appointments}};
+        std::string const lastStep = shownDateText(std::chrono::floor<std::chrono::days>(
+            std::chrono::system_clock::now()) + std::chrono::days {300});
+        ASSERT_TRUE(pane.waitFor(5, "Today is"));
+        std::string const firstDay = pane.row(9);
+        pane.type(std::string(300, 'N'));
+        ASSERT_TRUE(pane.waitUntil([&] { return pane.row(9) != firstDay; }));
+        c.send(pane);
+        ASSERT_TRUE(pane.ended());
+        EXPECT_EQ(pane.dir.read("status"), c.status + "\n");
+        EXPECT_EQ(pane.dir.read("stty.after"), pane.dir.read("stty.before"));
+        EXPECT_TRUE(pane.cursorShown());
+        // The day steps stopped short of the last one: the signal did not
+        // wait for the next key wait.
+        EXPECT_EQ(pane.row(9).find(lastStep), std::string::npos) << pane.row(9);
+    }
+}
+
+TEST_F(TerminalProgram, WithoutColoursTheShownDayTodayAndHotLettersStandOut)
+{
+    Pane pane {{.environment = "TERM=vt100"}};
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    pane.type("P");
+    ASSERT_TRUE(pane.waitFor(9, "December 21 , 2026"));
+    // Reverse (7), and bold (1) for the bright white of the shown day and the
+    // bright green of today.
+    std::string const week = pane.rowWithAttributes(22);
+    EXPECT_NE(week.find("\x1b[1;7m21"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[1;7m22"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[0m"), std::string::npos) << week;
+    std::string const menu = pane.rowWithAttributes(2);
+    EXPECT_NE(menu.find("\x1b[7mU"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\x1b[7mG"), std::string::npos) << menu;
+    EXPECT_EQ(pane.rowWithAttributes(5).find("\x1b["), std::string::npos) << "ordinary text stays plain";
 }

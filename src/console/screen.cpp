@@ -10,9 +10,8 @@
 namespace console {
 
 namespace {
-constexpr int cellSize = 8;
 // Pixel rows covered by text rows 1 ... 43.
-constexpr int textHeight = Screen::rows * cellSize;
+constexpr int textHeight = Screen::rows * Screen::cellSize;
 
 static_assert(std::endian::native == std::endian::little, "cell rows are stored as little-endian words");
 

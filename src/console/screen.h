@@ -32,6 +32,8 @@ public:
     static constexpr int height = 350;
     static constexpr int columns = 80;
     static constexpr int rows = 43;
+    // A text cell is 8 x 8 pixels.
+    static constexpr int cellSize = 8;
     static constexpr std::array<std::uint8_t, 16> defaultPalette {
         0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 

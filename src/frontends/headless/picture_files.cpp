@@ -6,7 +6,7 @@
 
 #include <png.h>
 
-#include "frontends/headless/display_rgb.h"
+#include "console/display_colors.h"
 
 namespace frontends::headless {
 
@@ -73,7 +73,7 @@ bool writePng(Screen const& screen, std::string const& path)
     png_write_info(png, info);
     for (int y = 0; y < Screen::height; ++y) {
         for (int x = 0; x < Screen::width; ++x) {
-            Rgb const rgb = displayRgb(screen.paletteEntry(screen.pixel({x, y})));
+            console::Rgb const rgb = console::displayRgb(screen.paletteEntry(screen.pixel({x, y})));
             row[x * 3] = rgb.red;
             row[x * 3 + 1] = rgb.green;
             row[x * 3 + 2] = rgb.blue;

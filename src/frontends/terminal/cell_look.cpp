@@ -8,7 +8,7 @@ using console::PixelPos;
 using console::Screen;
 using console::TextPos;
 
-constexpr int cellSize = 8;
+constexpr int cellSize = Screen::cellSize;
 
 bool holdsCharacter(Screen const& screen, TextPos cell)
 {
@@ -34,20 +34,11 @@ bool crossesAt(Screen const& screen, PixelPos outside, PixelPos along)
         && !(lit(outside.x - along.x, outside.y - along.y) && lit(outside.x + along.x, outside.y + along.y));
 }
 
-headless::Rgb attributeRgb(Screen const& screen, int attribute)
+console::Rgb attributeRgb(Screen const& screen, int attribute)
 {
-    return headless::displayRgb(screen.paletteEntry(attribute));
+    return console::displayRgb(screen.paletteEntry(attribute));
 }
 
-}
-
-bool CellLook::operator==(CellLook const& other) const
-{
-    auto same = [](headless::Rgb a, headless::Rgb b) {
-        return a.red == b.red && a.green == b.green && a.blue == b.blue;
-    };
-    return character == other.character && same(foreground, other.foreground)
-        && same(background, other.background);
 }
 
 unsigned boxSides(Screen const& screen, TextPos cell, int& attribute)
@@ -78,39 +69,37 @@ unsigned boxSides(Screen const& screen, TextPos cell, int& attribute)
     return sides;
 }
 
-char32_t boxCharacter(unsigned sides)
+unsigned char boxCharacter(unsigned sides)
 {
     bool const vertical = sides & (boxUp | boxDown);
     bool const horizontal = sides & (boxLeft | boxRight);
     switch (sides) {
-    case boxDown | boxRight: return U'┌';
-    case boxDown | boxLeft: return U'┐';
-    case boxUp | boxRight: return U'└';
-    case boxUp | boxLeft: return U'┘';
-    case boxUp | boxDown | boxRight: return U'├';
-    case boxUp | boxDown | boxLeft: return U'┤';
-    case boxDown | boxLeft | boxRight: return U'┬';
-    case boxUp | boxLeft | boxRight: return U'┴';
-    case boxUp | boxDown | boxLeft | boxRight: return U'┼';
+    case boxDown | boxRight: return 0xda;                   // ┌
+    case boxDown | boxLeft: return 0xbf;                    // ┐
+    case boxUp | boxRight: return 0xc0;                     // └
+    case boxUp | boxLeft: return 0xd9;                      // ┘
+    case boxUp | boxDown | boxRight: return 0xc3;           // ├
+    case boxUp | boxDown | boxLeft: return 0xb4;            // ┤
+    case boxDown | boxLeft | boxRight: return 0xc2;         // ┬
+    case boxUp | boxLeft | boxRight: return 0xc1;           // ┴
+    case boxUp | boxDown | boxLeft | boxRight: return 0xc5; // ┼
     default: break;
     }
     if (vertical)
-        return U'│';
-    return horizontal ? U'─' : U' ';
+        return 0xb3; // │
+    return horizontal ? 0xc4 : ' '; // ─
 }
 
 CellLook cellLook(Screen const& screen, TextPos cell)
 {
-    headless::Rgb const background = attributeRgb(screen, 0);
+    console::Rgb const background = attributeRgb(screen, 0);
     Screen::Cell const& content = screen.cell(cell);
-    if (content.character != ' ') {
-        bool const printable = content.character >= 33 && content.character <= 126;
-        return {printable ? char32_t {content.character} : U'?', attributeRgb(screen, content.attribute), background};
-    }
+    if (content.character != ' ')
+        return {content.character, attributeRgb(screen, content.attribute), background};
     int attribute = 0;
     unsigned const sides = boxSides(screen, cell, attribute);
     if (sides == 0)
-        return {U' ', background, background};
+        return {' ', background, background};
     return {boxCharacter(sides), attributeRgb(screen, attribute), background};
 }
 

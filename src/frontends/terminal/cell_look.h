@@ -2,7 +2,8 @@
 #include <cstdint>
 
 #include "console/screen.h"
-#include "frontends/headless/display_rgb.h"
+#include "console/display_colors.h"
+#include "frontends/terminal/mono_emphasis.h"
 
 namespace frontends::terminal {
 
@@ -14,14 +15,16 @@ enum BoxSide : unsigned {
     boxRight = 8,
 };
 
-// What a text cell looks like in a terminal: one character (a Unicode code
-// point) in a foreground over a background colour. A blank carries its
+// What a text cell looks like in a terminal: one character (a code page 437
+// byte) in a foreground over a background colour. A blank carries its
 // background as foreground too, so blanks over the same colour look alike.
+// Without colours a character may stand out instead.
 struct CellLook {
-    char32_t character = U' ';
-    headless::Rgb foreground {};
-    headless::Rgb background {};
-    bool operator==(CellLook const& other) const;
+    unsigned char character = ' ';
+    console::Rgb foreground {};
+    console::Rgb background {};
+    Emphasis emphasis = Emphasis::None;
+    bool operator==(CellLook const&) const = default;
 };
 
 // The sides through which a line of pixels leaves the cell: a lit pixel on
@@ -30,14 +33,13 @@ struct CellLook {
 // its glyph is never taken for a line). attribute gets the line's attribute.
 unsigned boxSides(console::Screen const& screen, console::TextPos cell, int& attribute);
 
-// The line-drawing character for the sides: lines, corners, tees and the
-// cross; a line that only ends in the cell shows as a whole line.
-char32_t boxCharacter(unsigned sides);
+// The code page 437 line-drawing character for the sides: lines, corners,
+// tees and the cross; a line that only ends in the cell shows as a whole line.
+unsigned char boxCharacter(unsigned sides);
 
 // The look of a cell: its character in the display colour of its attribute
 // over the display colour of attribute 0; a blank cell with box lines shows
-// the character they trace in the lines' colour. A character outside the
-// printable ASCII range shows as "?".
+// the character they trace in the lines' colour.
 CellLook cellLook(console::Screen const& screen, console::TextPos cell);
 
 }

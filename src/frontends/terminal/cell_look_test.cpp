@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "console/cp437.h"
+
 namespace frontends::terminal {
 
 namespace {
@@ -11,34 +13,16 @@ namespace {
 using console::LineEnd;
 using console::Screen;
 
-std::string utf8(char32_t character)
-{
-    std::string bytes;
-    if (character < 0x80) {
-        bytes += static_cast<char>(character);
-    } else {
-        bytes += static_cast<char>(0xe0 | (character >> 12));
-        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
-        bytes += static_cast<char>(0x80 | (character & 0x3f));
-    }
-    return bytes;
-}
-
 // The characters the cells of a block of rows and columns show, a line a row.
 std::string shownCharacters(Screen const& screen, int lastRow, int firstColumn, int lastColumn)
 {
     std::string text;
     for (int row = 1; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column)
-            text += utf8(cellLook(screen, {row, column}).character);
+            console::appendUtf8OfCp437(text, cellLook(screen, {row, column}).character);
         text += "\n";
     }
     return text;
-}
-
-bool operator==(headless::Rgb a, headless::Rgb b)
-{
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
 }
@@ -54,8 +38,8 @@ TEST(CellLook, TheMenuBarBoxShowsAsLinesAroundItsText)
     screen.printText("TO", LineEnd::No);
     EXPECT_EQ(shownCharacters(screen, 4, 1, 4), "┌───\n│UP \n└───\n    \n");
     EXPECT_EQ(shownCharacters(screen, 4, 77, 80), "──┐ \nTO│ \n──┘ \n    \n");
-    EXPECT_TRUE(cellLook(screen, {1, 1}).foreground == headless::displayRgb(screen.paletteEntry(4)));
-    EXPECT_TRUE(cellLook(screen, {2, 2}).foreground == headless::displayRgb(screen.paletteEntry(9)));
+    EXPECT_EQ(cellLook(screen, {1, 1}).foreground, console::displayRgb(screen.paletteEntry(4)));
+    EXPECT_EQ(cellLook(screen, {2, 2}).foreground, console::displayRgb(screen.paletteEntry(9)));
 }
 
 TEST(CellLook, CrossingAndJoiningLinesShowTheirJoins)
@@ -99,16 +83,16 @@ TEST(CellLook, CharactersAndBlanksTakeTheirColoursThroughThePalette)
     screen.printText("A", LineEnd::No);
     screen.printText(std::string(1, '\x01'), LineEnd::No);
     CellLook const letter = cellLook(screen, {1, 1});
-    EXPECT_EQ(letter.character, U'A');
-    EXPECT_TRUE(letter.foreground == headless::displayRgb(60));
-    EXPECT_TRUE(letter.background == headless::displayRgb(7));
-    EXPECT_EQ(cellLook(screen, {1, 2}).character, U'?');
+    EXPECT_EQ(letter.character, 'A');
+    EXPECT_TRUE(letter.foreground == console::displayRgb(60));
+    EXPECT_TRUE(letter.background == console::displayRgb(7));
+    EXPECT_EQ(cellLook(screen, {1, 2}).character, 0x01);
 
     CellLook const blank = cellLook(screen, {1, 3});
-    EXPECT_EQ(blank.character, U' ');
-    EXPECT_TRUE(blank.foreground == headless::displayRgb(7)) << "a blank carries only its background";
+    EXPECT_EQ(blank.character, ' ');
+    EXPECT_TRUE(blank.foreground == console::displayRgb(7)) << "a blank carries only its background";
     screen.setPalette(0, 1);
-    EXPECT_TRUE(cellLook(screen, {1, 1}).background == headless::displayRgb(1));
+    EXPECT_TRUE(cellLook(screen, {1, 1}).background == console::displayRgb(1));
 }
 
 }

@@ -1,27 +1,11 @@
 #include "frontends/terminal/frame_painter.h"
 
-#include "console/utf8.h"
-
 namespace frontends::terminal {
 
 namespace {
 
 using console::Screen;
-using headless::Rgb;
-
-bool same(Rgb a, Rgb b)
-{
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-char asciiBoxCharacter(char32_t character)
-{
-    switch (character) {
-    case U'─': return '-';
-    case U'│': return '|';
-    default: return '+';
-    }
-}
+using console::Rgb;
 
 }
 
@@ -32,6 +16,13 @@ void FramePainter::forget()
     cursor_.reset();
     foreground_.reset();
     background_.reset();
+    emphasis_.reset();
+}
+
+std::string FramePainter::placeCursor(console::TextPos cell)
+{
+    cursor_ = std::pair {top_ + cell.row - 1, left_ + cell.column - 1};
+    return codes_.moveTo(cursor_->first, cursor_->second);
 }
 
 std::string FramePainter::paint(Screen const& screen, int top, int left)
@@ -44,9 +35,13 @@ std::string FramePainter::paint(Screen const& screen, int top, int left)
     std::string bytes;
     if (paintedChange_ == screen.changeCount())
         return bytes;
+    bool const mono = codes_.depth == ColorDepth::None;
+    std::array<Emphasis, 16> const emphasis = mono ? monoEmphasis(screen) : std::array<Emphasis, 16> {};
     for (int row = 1; row <= Screen::rows; ++row)
         for (int column = 1; column <= Screen::columns; ++column) {
-            CellLook const look = cellLook(screen, {row, column});
+            CellLook look = cellLook(screen, {row, column});
+            if (mono && screen.cell({row, column}).character != ' ')
+                look.emphasis = emphasis[screen.cell({row, column}).attribute & 15];
             std::optional<CellLook>& shown = shown_[(row - 1) * Screen::columns + column - 1];
             if (shown == look)
                 continue;
@@ -64,7 +59,7 @@ void FramePainter::paintCell(std::string& bytes, CellLook const& look, int row, 
         return;
     if (cursor_ != std::pair {row, column})
         bytes += codes_.moveTo(row, column);
-    setColours(bytes, look);
+    setColors(bytes, look);
     appendCharacter(bytes, look.character);
     // After the picture's last column the terminal may wait to wrap: the
     // cursor's place is not known for sure.
@@ -74,14 +69,16 @@ void FramePainter::paintCell(std::string& bytes, CellLook const& look, int row, 
         cursor_ = std::pair {row, column + 1};
 }
 
-void FramePainter::setColours(std::string& bytes, CellLook const& look)
+void FramePainter::setColors(std::string& bytes, CellLook const& look)
 {
-    if (codes_.depth == ColourDepth::None)
+    if (codes_.depth == ColorDepth::None) {
+        setEmphasis(bytes, look.emphasis);
         return;
-    bool const blank = look.character == U' ';
-    bool const foregroundWrong = !blank && !(foreground_ && same(*foreground_, look.foreground));
-    bool const backgroundWrong = !(background_ && same(*background_, look.background));
-    if (codes_.depth == ColourDepth::Indexed8) {
+    }
+    bool const blank = look.character == ' ';
+    bool const foregroundWrong = !blank && foreground_ != look.foreground;
+    bool const backgroundWrong = background_ != look.background;
+    if (codes_.depth == ColorDepth::Indexed8) {
         // Bold is the only way to a bright foreground, and only a reset ends it.
         if (!foregroundWrong && !backgroundWrong)
             return;
@@ -96,40 +93,51 @@ void FramePainter::setColours(std::string& bytes, CellLook const& look)
         return;
     }
     if (foregroundWrong) {
-        bytes += colourCode(look.foreground, true);
+        bytes += colorCode(look.foreground, true);
         foreground_ = look.foreground;
     }
     if (backgroundWrong) {
-        bytes += colourCode(look.background, false);
+        bytes += colorCode(look.background, false);
         background_ = look.background;
     }
 }
 
-std::string FramePainter::colourCode(Rgb colour, bool foreground) const
+void FramePainter::setEmphasis(std::string& bytes, Emphasis emphasis)
+{
+    if (emphasis_ == emphasis)
+        return;
+    bytes += codes_.reset;
+    if (emphasis != Emphasis::None)
+        bytes += codes_.reverse;
+    if (emphasis == Emphasis::ReverseBold)
+        bytes += codes_.bold;
+    emphasis_ = emphasis;
+}
+
+std::string FramePainter::colorCode(Rgb color, bool foreground) const
 {
     switch (codes_.depth) {
-    case ColourDepth::Direct:
-        return std::string(foreground ? "\x1b[38;2;" : "\x1b[48;2;") + std::to_string(colour.red) + ";"
-            + std::to_string(colour.green) + ";" + std::to_string(colour.blue) + "m";
-    case ColourDepth::Indexed256: {
-        int const index = nearestOf256(colour);
+    case ColorDepth::Direct:
+        return std::string(foreground ? "\x1b[38;2;" : "\x1b[48;2;") + std::to_string(color.red) + ";"
+            + std::to_string(color.green) + ";" + std::to_string(color.blue) + "m";
+    case ColorDepth::Indexed256: {
+        int const index = nearestOf256(color);
         return foreground ? codes_.foreground(index) : codes_.background(index);
     }
     default: {
-        int const index = nearestOf16(colour);
+        int const index = nearestOf16(color);
         return foreground ? codes_.foreground(index) : codes_.background(index);
     }
     }
 }
 
-void FramePainter::appendCharacter(std::string& bytes, char32_t character) const
+void FramePainter::appendCharacter(std::string& bytes, unsigned char character) const
 {
-    if (character < 0x80)
-        bytes += static_cast<char>(character);
-    else if (codes_.utf8)
-        console::appendUtf8(bytes, character);
+    std::string_view const shown = codes_.characters.bytesOf(character);
+    if (shown.size() == 1)
+        bytes += shown.front();
     else
-        bytes += asciiBoxCharacter(character);
+        bytes += shown;
 }
 
 }

@@ -15,6 +15,8 @@ namespace frontends::terminal {
 // colours changed are sent (a palette change changes the colours of every
 // cell in that attribute), with a cursor move where they are not adjacent and
 // a colour change only where the colour differs from the last one sent.
+// Without colours the characters in rare attributes stand out (see
+// monoEmphasis).
 class FramePainter {
 public:
     explicit FramePainter(TerminalCodes const& codes) : codes_ {codes} { }
@@ -25,20 +27,24 @@ public:
     // The terminal's content, cursor and colour are unknown (cleared, resized,
     // given to another program): the next paint sends every cell.
     void forget();
+    // The bytes that put the terminal's cursor on the cell of the picture.
+    std::string placeCursor(console::TextPos cell);
 
 private:
     void paintCell(std::string& bytes, CellLook const& look, int row, int column);
-    void setColours(std::string& bytes, CellLook const& look);
-    std::string colourCode(headless::Rgb colour, bool foreground) const;
-    void appendCharacter(std::string& bytes, char32_t character) const;
+    void setColors(std::string& bytes, CellLook const& look);
+    void setEmphasis(std::string& bytes, Emphasis emphasis);
+    std::string colorCode(console::Rgb color, bool foreground) const;
+    void appendCharacter(std::string& bytes, unsigned char character) const;
 
     TerminalCodes const& codes_;
     std::array<std::optional<CellLook>, console::Screen::rows * console::Screen::columns> shown_ {};
     std::optional<std::uint64_t> paintedChange_;
     // Where the terminal's cursor stands and the colours it writes in, when known.
     std::optional<std::pair<int, int>> cursor_;
-    std::optional<headless::Rgb> foreground_;
-    std::optional<headless::Rgb> background_;
+    std::optional<console::Rgb> foreground_;
+    std::optional<console::Rgb> background_;
+    std::optional<Emphasis> emphasis_;
     int top_ = 0;
     int left_ = 0;
 };

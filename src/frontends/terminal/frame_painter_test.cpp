@@ -12,12 +12,13 @@ using console::LineEnd;
 using console::Screen;
 
 // Codes that spell out what they do, so the bytes of a paint read as a script.
-TerminalCodes spelledCodes(ColourDepth depth)
+TerminalCodes spelledCodes(ColorDepth depth)
 {
     TerminalCodes codes;
     codes.depth = depth;
     codes.reset = "{reset}";
     codes.bold = "{bold}";
+    codes.reverse = "{rev}";
     codes.moveTo = [](int row, int column) { return "<" + std::to_string(row) + "," + std::to_string(column) + ">"; };
     codes.foreground = [](int index) { return "{f" + std::to_string(index) + "}"; };
     codes.background = [](int index) { return "{b" + std::to_string(index) + "}"; };
@@ -36,7 +37,7 @@ std::size_t count(std::string const& text, std::string const& part)
 
 TEST(FramePainter, SendsOnlyWhatChangedSinceTheLastPaint)
 {
-    TerminalCodes const codes = spelledCodes(ColourDepth::Indexed16);
+    TerminalCodes const codes = spelledCodes(ColorDepth::Indexed16);
     FramePainter painter {codes};
     Screen screen;
     std::string const first = painter.paint(screen, 0, 0);
@@ -68,7 +69,7 @@ TEST(FramePainter, SendsOnlyWhatChangedSinceTheLastPaint)
 
 TEST(FramePainter, RepaintsEverythingAfterForgettingOrMoving)
 {
-    TerminalCodes const codes = spelledCodes(ColourDepth::Indexed16);
+    TerminalCodes const codes = spelledCodes(ColorDepth::Indexed16);
     FramePainter painter {codes};
     Screen screen;
     painter.paint(screen, 0, 0);
@@ -82,16 +83,16 @@ TEST(FramePainter, RepaintsEverythingAfterForgettingOrMoving)
 TEST(FramePainter, WritesColoursInTheTerminalsDepth)
 {
     struct Case {
-        ColourDepth depth;
+        ColorDepth depth;
         std::string bytes;
     };
     // Light red (display colour 60) over brown (20).
     Case const cases[] {
-        {ColourDepth::Direct, "\x1b[38;2;255;85;85m\x1b[48;2;170;85;0mA"},
-        {ColourDepth::Indexed256, "{f203}{b130}A"},
-        {ColourDepth::Indexed16, "{f9}{b3}A"},
-        {ColourDepth::Indexed8, "{reset}{bold}{f1}{b3}A"},
-        {ColourDepth::None, "A"},
+        {ColorDepth::Direct, "\x1b[38;2;255;85;85m\x1b[48;2;170;85;0mA"},
+        {ColorDepth::Indexed256, "{f203}{b130}A"},
+        {ColorDepth::Indexed16, "{f9}{b3}A"},
+        {ColorDepth::Indexed8, "{reset}{bold}{f1}{b3}A"},
+        {ColorDepth::None, "{reset}A"},
     };
     for (Case const& c : cases) {
         TerminalCodes const codes = spelledCodes(c.depth);
@@ -106,9 +107,58 @@ TEST(FramePainter, WritesColoursInTheTerminalsDepth)
     }
 }
 
+TEST(FramePainter, WritesCharactersInTheTerminalsCharacterSet)
+{
+    struct Case {
+        CharacterSet characters;
+        std::string name;
+        std::string box;
+    };
+    Case const cases[] {
+        {CharacterSet::utf8(), "M\xc3\xbcller", "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90 \xe2\x98\xba"},
+        {CharacterSet::named("ISO-8859-15"), "M\xfcller", "+-+ ?"},
+    };
+    for (Case const& c : cases) {
+        TerminalCodes codes = spelledCodes(ColorDepth::None);
+        codes.characters = c.characters;
+        FramePainter painter {codes};
+        Screen screen;
+        screen.printText("M\x81ller", LineEnd::Yes);
+        screen.printText("\xda\xc4\xbf \x01", LineEnd::No);
+        std::string const bytes = painter.paint(screen, 0, 0);
+        EXPECT_EQ(bytes.substr(0, 12 + c.name.size()), "<0,0>{reset}" + c.name);
+        EXPECT_NE(bytes.find("<1,0>" + c.box), std::string::npos) << c.box;
+    }
+}
+
+TEST(FramePainter, WithoutColoursCharactersInRareAttributesStandOut)
+{
+    TerminalCodes const codes = spelledCodes(ColorDepth::None);
+    FramePainter painter {codes};
+    Screen screen;
+    screen.setColor(1);
+    screen.printText("Today is", LineEnd::No);
+    screen.setColor(5);
+    screen.printText("G", LineEnd::No);
+    screen.setColor(1);
+    screen.printText("OTO", LineEnd::No);
+    screen.setColor(15);
+    screen.printText("21", LineEnd::No);
+    screen.printText(" ", LineEnd::No);
+    std::string const bytes = painter.paint(screen, 0, 0);
+    std::string const expected = "<0,0>{reset}Today is{reset}{rev}G{reset}OTO{reset}{rev}{bold}21{reset} ";
+    EXPECT_EQ(bytes.substr(0, expected.size()), expected);
+
+    // Once the attribute is common, it is ordinary text.
+    screen.setColor(5);
+    screen.printText("many letters", LineEnd::No);
+    std::string const repainted = painter.paint(screen, 0, 0);
+    EXPECT_EQ(repainted, "<0,8>G<0,15>many<0,20>letters");
+}
+
 TEST(FramePainter, LeavesTheBottomRightCellAloneWhereWritingItScrolls)
 {
-    TerminalCodes codes = spelledCodes(ColourDepth::None);
+    TerminalCodes codes = spelledCodes(ColorDepth::None);
     codes.lastCellScrolls = true;
     FramePainter painter {codes};
     Screen screen;

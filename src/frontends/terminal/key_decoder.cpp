@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "console/cp437.h"
+
 namespace frontends::terminal {
 
 namespace {
@@ -99,6 +101,28 @@ std::optional<Key> sequenceKey(std::string_view sequence)
     return letterKey(final);
 }
 
+// The number of bytes of the UTF-8 character a byte starts, 0 for a byte that
+// starts none (a continuation byte, or one of an overlong or too large form).
+std::size_t utf8Length(unsigned char lead)
+{
+    if (lead >= 0xc2 && lead <= 0xdf)
+        return 2;
+    if (lead >= 0xe0 && lead <= 0xef)
+        return 3;
+    if (lead >= 0xf0 && lead <= 0xf4)
+        return 4;
+    return 0;
+}
+
+char32_t utf8CodePoint(std::string_view bytes)
+{
+    static constexpr unsigned char leadBits[] = {0, 0, 0x1f, 0x0f, 0x07};
+    char32_t point = static_cast<unsigned char>(bytes[0]) & leadBits[bytes.size()];
+    for (std::size_t at = 1; at < bytes.size(); ++at)
+        point = point << 6 | (static_cast<unsigned char>(bytes[at]) & 0x3f);
+    return point;
+}
+
 // Whether the sequence, its last byte just added, is complete.
 bool isComplete(std::string_view sequence)
 {
@@ -116,6 +140,10 @@ void KeyDecoder::feed(unsigned char byte)
 {
     if (!sequence_.empty()) {
         feedSequence(byte);
+        return;
+    }
+    if (byte >= 0x80 || !character_.empty()) {
+        feedCharacter(byte);
         return;
     }
     if (byte == escape)
@@ -155,6 +183,42 @@ void KeyDecoder::finishSequence()
     if (auto key = sequenceKey(sequence_))
         keys_.push_back(*key);
     sequence_.clear();
+}
+
+void KeyDecoder::feedCharacter(unsigned char byte)
+{
+    if (!characters_.isUtf8()) {
+        if (auto const character = characters_.byteFrom(byte))
+            keys_.push_back(Key(1, static_cast<char>(*character)));
+        return;
+    }
+    if (character_.empty()) {
+        characterLength_ = utf8Length(byte);
+        if (characterLength_ != 0)
+            character_ += static_cast<char>(byte);
+        return;
+    }
+    if (byte < 0x80 || byte > 0xbf) {
+        // Not part of a character: the broken character goes, the byte stays.
+        character_.clear();
+        feed(byte);
+        return;
+    }
+    character_ += static_cast<char>(byte);
+    if (character_.size() < characterLength_)
+        return;
+    takeCharacter(utf8CodePoint(character_));
+    character_.clear();
+}
+
+// A character typed beyond ASCII: the key of its code page 437 byte. The
+// pictures of the control bytes give no key, since those bytes are the
+// control and editing keys.
+void KeyDecoder::takeCharacter(char32_t point)
+{
+    std::optional<unsigned char> const byte = console::cp437ByteOf(point);
+    if (byte && *byte >= 0x80)
+        keys_.push_back(Key(1, static_cast<char>(*byte)));
 }
 
 void KeyDecoder::idle(std::chrono::milliseconds quiet)

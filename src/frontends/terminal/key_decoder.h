@@ -5,18 +5,23 @@
 #include <string>
 
 #include "console/keys.h"
+#include "frontends/terminal/character_set.h"
 
 namespace frontends::terminal {
 
 // Turns the bytes a terminal sends into key texts. Letters, digits and other
-// single bytes are their own key (CR and LF are Enter, DEL and BS are
-// Backspace); the escape sequences of cursor, function and editing keys become
+// ASCII bytes are their own key (CR and LF are Enter, DEL and BS are
+// Backspace); a character beyond ASCII in the terminal's character set is the
+// key of its code page 437 byte 128 ... 255, or no key when code page 437
+// lacks it (its bytes are never split into keys); the escape sequences of cursor, function and editing keys become
 // 0 and the PC scan code; sequences of keys the PC keyboard lacks are dropped.
 // A lone ESC is told from the start of a sequence by time: when no further
 // byte follows within escapeWait, it is the ESC key.
 class KeyDecoder {
 public:
     static constexpr std::chrono::milliseconds escapeWait {25};
+
+    explicit KeyDecoder(CharacterSet const& characters) : characters_ {characters} { }
 
     void feed(unsigned char byte);
     // No byte has come for this long since the last one fed.
@@ -30,8 +35,14 @@ private:
     void feedSequence(unsigned char byte);
     void finishSequence();
     void releaseSequence();
+    void feedCharacter(unsigned char byte);
+    void takeCharacter(char32_t point);
 
+    CharacterSet const& characters_;
     std::string sequence_;
+    // The bytes of a UTF-8 character so far, and how many it has in all.
+    std::string character_;
+    std::size_t characterLength_ = 0;
     std::deque<console::Key> keys_;
 };
 

@@ -13,6 +13,9 @@ using console::extendedKey;
 using console::Key;
 using console::ScanCode;
 
+CharacterSet const utf8 = CharacterSet::utf8();
+CharacterSet const latin9 = CharacterSet::named("ISO-8859-15");
+
 std::vector<Key> takeAll(KeyDecoder& decoder)
 {
     std::vector<Key> keys;
@@ -22,9 +25,9 @@ std::vector<Key> takeAll(KeyDecoder& decoder)
 }
 
 // The keys the bytes give when they arrive together and nothing follows.
-std::vector<Key> decode(std::string const& bytes)
+std::vector<Key> decode(std::string const& bytes, CharacterSet const& characters = utf8)
 {
-    KeyDecoder decoder;
+    KeyDecoder decoder {characters};
     for (char byte : bytes)
         decoder.feed(static_cast<unsigned char>(byte));
     decoder.idle(KeyDecoder::escapeWait);
@@ -65,16 +68,50 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeyTexts)
         {"\x1bx\x1b\x1b", {"\x1b", "x", "\x1b", "\x1b"}},
         // A broken sequence goes; the byte that broke it stays.
         {"\x1b[1\r", {"\r"}},
-        // Bytes beyond ASCII pass as keys of their own (the prompts ignore them); NUL is no key.
-        {std::string("\xc3\xa9") + '\0' + "x", {"\xc3", "\xa9", "x"}},
+        // NUL is no key.
+        {std::string("a") + '\0' + "x", {"a", "x"}},
     };
     for (Case const& c : cases)
         EXPECT_EQ(decode(c.bytes), c.keys) << "bytes: " << ::testing::PrintToString(c.bytes);
 }
 
+TEST(KeyDecoder, TurnsCharactersBeyondAsciiIntoTheirCodePage437Bytes)
+{
+    struct Case {
+        std::string bytes;
+        CharacterSet const& characters;
+        std::vector<Key> keys;
+    };
+    std::vector<Case> const cases {
+        // ü, é, ß, ░ and a no-break space in UTF-8.
+        {"M\xc3\xbcller", utf8, {"M", "\x81", "l", "l", "e", "r"}},
+        {"\xc3\xa9\xc3\x9f\xe2\x96\x91\xc2\xa0", utf8, {"\x82", "\xe1", "\xb0", "\xff"}},
+        // €, the em dash and an emoji have no code page 437 byte; the smiley's
+        // byte is Ctrl-A, a control key.
+        {"a\xe2\x82\xac\xe2\x80\x94\xf0\x9f\x98\x80\xe2\x98\xba" "b", utf8, {"a", "b"}},
+        // A broken character goes; the byte that broke it stays. Stray
+        // continuation bytes and overlong forms are no characters.
+        {"\xc3x\xe2\x96\x1b[A\xbf\xc0\xaf\xc3\xbc", utf8, {"x", extendedKey(ScanCode::Up), "\x81"}},
+        // Alt and ü: ESC, then the character.
+        {"\x1b\xc3\xbc", utf8, {"\x1b", "\x81"}},
+        // ISO 8859-15: ü and é have code page 437 bytes, € (0xA4) and § (a control picture) do not.
+        {"M\xfcller\xe9\xa4\xa7", latin9, {"M", "\x81", "l", "l", "e", "r", "\x82"}},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(decode(c.bytes, c.characters), c.keys) << "bytes: " << ::testing::PrintToString(c.bytes);
+
+    // A character cut between two reads is kept whole.
+    KeyDecoder decoder {utf8};
+    decoder.feed(0xe2);
+    decoder.feed(0x94);
+    EXPECT_EQ(decoder.take(), std::nullopt);
+    decoder.feed(0x8c);
+    EXPECT_EQ(decoder.take(), Key {"\xda"});
+}
+
 TEST(KeyDecoder, EscapeWaitsOnlyUntilTheSequenceCouldNoLongerFollow)
 {
-    KeyDecoder decoder;
+    KeyDecoder decoder {utf8};
     decoder.feed(0x1b);
     EXPECT_TRUE(decoder.waiting());
     decoder.idle(KeyDecoder::escapeWait - std::chrono::milliseconds {1});
@@ -92,7 +129,7 @@ TEST(KeyDecoder, EscapeWaitsOnlyUntilTheSequenceCouldNoLongerFollow)
 
 TEST(KeyDecoder, KeepsKeysTypedAheadInOrderAcrossFeeds)
 {
-    KeyDecoder decoder;
+    KeyDecoder decoder {utf8};
     for (char byte : std::string {"N\x1b["})
         decoder.feed(static_cast<unsigned char>(byte));
     EXPECT_EQ(decoder.take(), Key {"N"});

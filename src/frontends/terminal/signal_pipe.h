@@ -4,11 +4,10 @@
 
 namespace frontends::terminal {
 
-// Turns the signals a terminal program must answer (a resize, an interrupt,
-// a request to end, a hang-up, a stop and a continue) into bytes on a pipe,
-// so that the key wait wakes up for them and they are handled there, between
-// two screens, never in the middle of writing a file. The handlers are
-// removed again when the pipe goes. One at a time.
+// Turns the signals a terminal program answers and goes on (a resize, a stop
+// and a continue) into bytes on a pipe, so that the key wait wakes up for them
+// and they are handled there, between two screens. The handlers are removed
+// again when the pipe goes. One at a time.
 class SignalPipe {
 public:
     SignalPipe();
@@ -21,7 +20,7 @@ public:
     // The signals caught since the last call, in the order they came.
     std::vector<int> take();
 
-    static constexpr int caught[] = {SIGWINCH, SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+    static constexpr int caught[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
 private:
     int readEnd_ = -1;

@@ -1,7 +1,5 @@
 #include "frontends/terminal/terminal_codes.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -16,19 +14,6 @@ std::string environment(char const* name)
 {
     char const* value = std::getenv(name);
     return value ? value : "";
-}
-
-// The character set of the locale the user chose (LC_ALL, LC_CTYPE, LANG).
-bool localeIsUtf8()
-{
-    for (char const* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        std::string value = environment(name);
-        if (value.empty())
-            continue;
-        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
-        return value.find("utf-8") != std::string::npos || value.find("utf8") != std::string::npos;
-    }
-    return false;
 }
 
 std::string* collected = nullptr;
@@ -63,7 +48,7 @@ bool flag(char const* name)
     return tigetflag(name) > 0;
 }
 
-std::function<std::string(int)> colourCode(char const* name, int base)
+std::function<std::string(int)> colorCode(char const* name, int base)
 {
     char* const format = tigetstr(name);
     if (format == nullptr || format == reinterpret_cast<char*>(-1))
@@ -76,10 +61,11 @@ std::function<std::string(int)> colourCode(char const* name, int base)
 TerminalCodes ansiCodes()
 {
     TerminalCodes codes;
-    codes.depth = chooseColourDepth(environment("COLORTERM"), 8, false);
+    codes.depth = chooseColorDepth(environment("COLORTERM"), 8, false);
     codes.clear = "\x1b[H\x1b[2J";
     codes.reset = "\x1b[m";
     codes.bold = "\x1b[1m";
+    codes.reverse = "\x1b[7m";
     codes.hideCursor = "\x1b[?25l";
     codes.showCursor = "\x1b[?25h";
     codes.moveTo = [](int row, int column) {
@@ -97,16 +83,17 @@ TerminalCodes terminfoCodes(int output)
     int error = 0;
     if (setupterm(nullptr, output, &error) != OK) {
         TerminalCodes codes = ansiCodes();
-        codes.utf8 = localeIsUtf8();
+        codes.characters = CharacterSet::ofLocale();
         return codes;
     }
     TerminalCodes codes;
-    codes.depth = chooseColourDepth(environment("COLORTERM"), tigetnum("colors"), flag("RGB"));
-    codes.utf8 = localeIsUtf8();
+    codes.depth = chooseColorDepth(environment("COLORTERM"), tigetnum("colors"), flag("RGB"));
+    codes.characters = CharacterSet::ofLocale();
     codes.lastCellScrolls = flag("am") && !flag("xenl");
     codes.clear = capability("clear", "\x1b[H\x1b[2J");
     codes.reset = capability("sgr0", "\x1b[m");
     codes.bold = capability("bold", "\x1b[1m");
+    codes.reverse = capability("rev", codes.bold);
     codes.hideCursor = capability("civis", "");
     codes.showCursor = capability("cnorm", "");
     char* const cup = tigetstr("cup");
@@ -114,8 +101,8 @@ TerminalCodes terminfoCodes(int output)
         codes.moveTo = ansiCodes().moveTo;
     else
         codes.moveTo = [cup](int row, int column) { return withoutPadding(tiparm(cup, row, column)); };
-    codes.foreground = colourCode("setaf", 30);
-    codes.background = colourCode("setab", 40);
+    codes.foreground = colorCode("setaf", 30);
+    codes.background = colorCode("setab", 40);
     return codes;
 }
 

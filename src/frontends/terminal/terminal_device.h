@@ -27,6 +27,9 @@ public:
     bool write(std::string_view bytes) const;
 
     int input() const { return input_; }
+    int output() const { return output_; }
+    // The line settings found at the start; null when the input is no terminal.
+    termios const* original() const { return original_ ? &*original_ : nullptr; }
 
 private:
     int input_;

@@ -55,12 +55,15 @@ void TerminalFrontend::takeOver()
 {
     device_.enterKeyMode();
     device_.write(codes_.hideCursor);
+    cursorShown_ = false;
     active_ = true;
     stale_ = true;
+    noteLeaving();
 }
 
 void TerminalFrontend::giveBack()
 {
+    ending_.givenBack();
     device_.write(codes_.reset + codes_.showCursor);
     device_.restore();
     active_ = false;
@@ -88,6 +91,9 @@ void TerminalFrontend::show(Screen const& screen)
         if (!sizeMessageShown_)
             device_.write(codes_.reset + codes_.clear + sizeMessage(size_));
         sizeMessageShown_ = true;
+        if (cursorShown_)
+            device_.write(codes_.hideCursor);
+        cursorShown_ = false;
         stale_ = true;
         return;
     }
@@ -98,7 +104,24 @@ void TerminalFrontend::show(Screen const& screen)
         sizeMessageShown_ = false;
     }
     bytes += painter_.paint(screen, top(), left());
+    if (typing_)
+        bytes += typingCursor(screen);
     device_.write(bytes);
+}
+
+// The terminal's cursor in the cell where the next character of the line goes:
+// past the end of a row that is column 1 of the next row, or on the last row,
+// which scrolls first, its last column.
+std::string TerminalFrontend::typingCursor(Screen const& shown)
+{
+    console::TextPos at = shown.cursor();
+    if (at.column > Screen::columns)
+        at = at.row < Screen::rows ? console::TextPos {at.row + 1, 1} : console::TextPos {at.row, Screen::columns};
+    std::string bytes = painter_.placeCursor(at);
+    if (!cursorShown_)
+        bytes += codes_.showCursor;
+    cursorShown_ = true;
+    return bytes;
 }
 
 console::Key TerminalFrontend::waitKey(Screen const& shown)
@@ -110,6 +133,17 @@ console::Key TerminalFrontend::waitKey(Screen const& shown)
                 return *key;
         waitForBytes(shown);
     }
+}
+
+console::Key TerminalFrontend::waitTypedKey(Screen const& shown)
+{
+    typing_ = true;
+    console::Key const key = waitKey(shown);
+    typing_ = false;
+    if (cursorShown_)
+        device_.write(codes_.hideCursor);
+    cursorShown_ = false;
+    return key;
 }
 
 void TerminalFrontend::waitForBytes(Screen const& shown)
@@ -152,12 +186,10 @@ void TerminalFrontend::answerSignal(int number, Screen const& shown)
     switch (number) {
     case SIGWINCH:
         size_ = device_.size();
+        noteLeaving();
         stale_ = true;
         show(shown);
         break;
-    case SIGHUP:
-        hungUp_ = true;
-        throw console::InputEnded {};
     case SIGTSTP:
         leavePicture();
         giveBack();
@@ -165,38 +197,47 @@ void TerminalFrontend::answerSignal(int number, Screen const& shown)
         break;
     case SIGCONT:
         // Back from a stop: the terminal was someone else's meanwhile.
+        size_ = device_.size();
         if (!active_)
             takeOver();
-        size_ = device_.size();
+        noteLeaving();
         stale_ = true;
         show(shown);
         break;
     default:
-        leavePicture();
-        giveBack();
-        ::signal(number, SIG_DFL);
-        ::raise(number);
         break;
     }
 }
 
-void TerminalFrontend::leavePicture()
+// What a signal that ends the program writes: CAN ends any sequence cut short
+// by the signal, then the picture is left and the cursor shown.
+void TerminalFrontend::noteLeaving()
 {
-    if (!fits()) {
-        device_.write(codes_.reset + codes_.clear);
-        return;
-    }
+    ending_.taken(device_.input(), device_.original(), device_.output(), "\x18" + leavingBytes() + codes_.showCursor);
+}
+
+// The bytes that leave the cursor on the line below the picture (that scrolls
+// a terminal the picture fills), or clear a terminal too small for it.
+std::string TerminalFrontend::leavingBytes() const
+{
+    if (!fits())
+        return codes_.reset + codes_.clear;
     int const below = top() + Screen::rows;
     if (below < size_.rows)
-        device_.write(codes_.reset + codes_.moveTo(below, 0));
-    else
-        device_.write(codes_.reset + codes_.moveTo(size_.rows - 1, 0) + "\r\n");
+        return codes_.reset + codes_.moveTo(below, 0);
+    return codes_.reset + codes_.moveTo(size_.rows - 1, 0) + "\r\n";
+}
+
+void TerminalFrontend::leavePicture()
+{
+    device_.write(leavingBytes());
 }
 
 void TerminalFrontend::finish(Screen const& last)
 {
     if (!active_)
         return;
+    typing_ = false;
     if (!hungUp_) {
         if (isBlank(last)) {
             device_.write(codes_.reset + codes_.clear);

@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
+#include <string>
 
 #include "frontends/frontend.h"
+#include "frontends/terminal/ending_signals.h"
 #include "frontends/terminal/frame_painter.h"
 #include "frontends/terminal/key_decoder.h"
 #include "frontends/terminal/signal_pipe.h"
@@ -16,8 +18,10 @@ namespace frontends::terminal {
 // signal comes (the only timeout is the short wait that tells ESC from an
 // escape sequence). A terminal smaller than the picture shows one line
 // naming the size needed, and keys wait until it is large enough again.
-// Ctrl-C and SIGTERM give the terminal back and end the program; a hang-up or
-// the end of the input ends it like a used-up key source.
+// While a line is typed the terminal's own cursor stands where the next
+// character goes; otherwise it is hidden. Ctrl-C, SIGTERM and a hang-up give
+// the terminal back and end the program at once, whatever it is doing; the
+// end of the input ends it like a used-up key source.
 class TerminalFrontend final : public Frontend {
 public:
     TerminalFrontend(int input, int output);
@@ -26,6 +30,7 @@ public:
     ~TerminalFrontend() override;
 
     console::Key waitKey(console::Screen const& shown) override;
+    console::Key waitTypedKey(console::Screen const& shown) override;
     // Leaves the last picture in the terminal with the cursor below it (a
     // blank picture leaves the terminal cleared) and gives the terminal back.
     void finish(console::Screen const& last) override;
@@ -40,19 +45,27 @@ private:
     void waitForBytes(console::Screen const& shown);
     void readBytes();
     void answerSignal(int number, console::Screen const& shown);
+    std::string typingCursor(console::Screen const& shown);
+    void noteLeaving();
+    std::string leavingBytes() const;
     void leavePicture();
 
     TerminalDevice device_;
     TerminalCodes codes_;
     FramePainter painter_ {codes_};
     SignalPipe signals_;
-    KeyDecoder decoder_;
+    EndingSignals ending_;
+    KeyDecoder decoder_ {codes_.characters};
     TerminalSize size_;
     bool active_ = false;
     bool hungUp_ = false;
     // The terminal holds something other than the picture and is cleared first.
     bool stale_ = true;
     bool sizeMessageShown_ = false;
+    // A line is being typed: each picture ends with the cursor shown where
+    // its next character goes.
+    bool typing_ = false;
+    bool cursorShown_ = false;
     std::chrono::steady_clock::time_point lastByte_ {};
 };
 

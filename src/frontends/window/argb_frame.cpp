@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "frontends/headless/display_rgb.h"
+#include "console/display_colors.h"
 
 namespace frontends::window {
 
 std::uint32_t argbOf(console::Screen const& screen, int attribute)
 {
-    headless::Rgb const rgb = headless::displayRgb(screen.paletteEntry(attribute));
+    console::Rgb const rgb = console::displayRgb(screen.paletteEntry(attribute));
     return 0xff000000u | std::uint32_t {rgb.red} << 16 | std::uint32_t {rgb.green} << 8 | rgb.blue;
 }
 

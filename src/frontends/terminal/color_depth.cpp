@@ -1,4 +1,4 @@
-#include "frontends/terminal/colour_depth.h"
+#include "frontends/terminal/color_depth.h"
 
 #include <array>
 #include <limits>
@@ -7,7 +7,7 @@ namespace frontends::terminal {
 
 namespace {
 
-using headless::Rgb;
+using console::Rgb;
 
 int distance(Rgb a, Rgb b)
 {
@@ -17,7 +17,7 @@ int distance(Rgb a, Rgb b)
 
 constexpr std::array<int, 6> cubeLevels {0, 95, 135, 175, 215, 255};
 
-Rgb paletteColour(int index)
+Rgb paletteColor(int index)
 {
     if (index >= 232) {
         auto const grey = static_cast<unsigned char>(8 + 10 * (index - 232));
@@ -28,7 +28,7 @@ Rgb paletteColour(int index)
         static_cast<unsigned char>(cubeLevels[cube % 6])};
 }
 
-constexpr std::array<Rgb, 16> ansiColours {{
+constexpr std::array<Rgb, 16> ansiColors {{
     {0, 0, 0}, {170, 0, 0}, {0, 170, 0}, {170, 85, 0}, {0, 0, 170}, {170, 0, 170}, {0, 170, 170}, {170, 170, 170},
     {85, 85, 85}, {255, 85, 85}, {85, 255, 85}, {255, 255, 85}, {85, 85, 255}, {255, 85, 255}, {85, 255, 255},
     {255, 255, 255},
@@ -36,25 +36,25 @@ constexpr std::array<Rgb, 16> ansiColours {{
 
 }
 
-ColourDepth chooseColourDepth(std::string_view colorterm, int terminfoColours, bool terminfoRgb)
+ColorDepth chooseColorDepth(std::string_view colorterm, int terminfoColors, bool terminfoRgb)
 {
-    if (colorterm == "truecolor" || colorterm == "24bit" || terminfoRgb || terminfoColours >= 1 << 24)
-        return ColourDepth::Direct;
-    if (terminfoColours >= 256)
-        return ColourDepth::Indexed256;
-    if (terminfoColours >= 16)
-        return ColourDepth::Indexed16;
-    if (terminfoColours >= 8)
-        return ColourDepth::Indexed8;
-    return ColourDepth::None;
+    if (colorterm == "truecolor" || colorterm == "24bit" || terminfoRgb || terminfoColors >= 1 << 24)
+        return ColorDepth::Direct;
+    if (terminfoColors >= 256)
+        return ColorDepth::Indexed256;
+    if (terminfoColors >= 16)
+        return ColorDepth::Indexed16;
+    if (terminfoColors >= 8)
+        return ColorDepth::Indexed8;
+    return ColorDepth::None;
 }
 
-int nearestOf256(Rgb colour)
+int nearestOf256(Rgb color)
 {
     int best = 16;
     int bestDistance = std::numeric_limits<int>::max();
     for (int index = 16; index < 256; ++index) {
-        int const d = distance(colour, paletteColour(index));
+        int const d = distance(color, paletteColor(index));
         if (d < bestDistance) {
             best = index;
             bestDistance = d;
@@ -63,11 +63,11 @@ int nearestOf256(Rgb colour)
     return best;
 }
 
-int nearestOf16(Rgb colour)
+int nearestOf16(Rgb color)
 {
     int best = 0;
     for (int index = 1; index < 16; ++index)
-        if (distance(colour, ansiColours[index]) < distance(colour, ansiColours[best]))
+        if (distance(color, ansiColors[index]) < distance(color, ansiColors[best]))
             best = index;
     return best;
 }

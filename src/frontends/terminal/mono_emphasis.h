@@ -1,0 +1,19 @@
+#pragma once
+#include <array>
+
+#include "console/screen.h"
+
+namespace frontends::terminal {
+
+// How a character stands out on a terminal without colours.
+enum class Emphasis : unsigned char { None, Reverse, ReverseBold };
+
+// The emphasis of each attribute 0 ... 15 on a terminal without colours. The
+// ordinary text of a screen is in its most common attributes (the strip's
+// months alternate between two); an attribute that colours fewer than a
+// quarter as many characters as the most common one marks something that
+// stands out (the shown day, today, the hot letters of the menu) and shows in
+// reverse, in bold too when its display colour is a bright one.
+std::array<Emphasis, 16> monoEmphasis(console::Screen const& screen);
+
+}
