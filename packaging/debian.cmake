@@ -1,6 +1,6 @@
 # The Debian package of daywise, made by `cpack -G DEB` in a build tree
-# (tools/package): the program in /usr/bin, the window module in
-# /usr/lib/daywise, the manual page, the desktop entry and its icon.
+# (tools/package): the program in /usr/bin, the window and iCalendar modules
+# in /usr/lib/daywise, the manual page, the desktop entry and its icon.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME daywise)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,5 +16,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The dependencies are found when the package is made, from the built files.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/debian_dependencies.cmake)
 set(CPACK_DAYWISE_PROGRAM ${PROJECT_BINARY_DIR}/src/daywise)
-set(CPACK_DAYWISE_MODULE ${PROJECT_BINARY_DIR}/src/daywise-window.so)
+set(CPACK_DAYWISE_MODULES ${PROJECT_BINARY_DIR}/src/daywise-window.so ${PROJECT_BINARY_DIR}/src/daywise-ical.so)
 include(CPack)

@@ -1,7 +1,8 @@
 # Read by cpack as the package is made. The package depends on the libraries
-# the program links dynamically, and recommends the ones only the window module
-# needs besides (SDL2 and the C++ runtime): without them the program runs in
-# the terminal, headless and for --agenda, and only the window cannot open.
+# the program links dynamically, and recommends the ones only the modules need
+# besides (SDL2 and the C++ runtime for the window, libical for an import):
+# without them the program runs in the terminal, headless and for --agenda and
+# --ics, and only the window or an import cannot start.
 # dpkg-shlibdeps names the packages and their least versions.
 cmake_policy(SET CMP0057 NEW)
 
@@ -21,7 +22,12 @@ function(daywise_library_packages file result)
 endfunction()
 
 daywise_library_packages(${CPACK_DAYWISE_PROGRAM} depends)
-daywise_library_packages(${CPACK_DAYWISE_MODULE} moduleNeeds)
+set(moduleNeeds "")
+foreach(module IN LISTS CPACK_DAYWISE_MODULES)
+    daywise_library_packages(${module} needs)
+    list(APPEND moduleNeeds "${needs}")
+endforeach()
+list(JOIN moduleNeeds ", " moduleNeeds)
 
 string(REPLACE ", " ";" dependsList "${depends}")
 set(dependedOn "")
@@ -31,10 +37,12 @@ foreach(entry IN LISTS dependsList)
 endforeach()
 string(REPLACE ", " ";" moduleList "${moduleNeeds}")
 set(recommends "")
+set(recommended "")
 foreach(entry IN LISTS moduleList)
     string(REGEX MATCH "^[^ ]+" package "${entry}")
-    if(NOT package IN_LIST dependedOn)
+    if(NOT package IN_LIST dependedOn AND NOT package IN_LIST recommended)
         list(APPEND recommends "${entry}")
+        list(APPEND recommended "${package}")
     endif()
 endforeach()
 list(JOIN recommends ", " recommends)

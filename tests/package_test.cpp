@@ -77,7 +77,8 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     ASSERT_FALSE(package.empty()) << "no package was made";
     std::filesystem::path const root = unpacked(package, work);
 
-    for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/share/man/man1/daywise.1",
+    for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/lib/daywise/daywise-ical.so",
+             "usr/share/man/man1/daywise.1",
              "usr/share/applications/daywise.desktop", "usr/share/icons/hicolor/scalable/apps/daywise.svg"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
     std::filesystem::path const program = root / "usr/bin/daywise";
@@ -97,11 +98,17 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     std::string const errors = windowErrors(program, windowData);
     EXPECT_EQ(errors.find("window module"), std::string::npos) << errors;
     EXPECT_TRUE(windowData.exists("COLORS.DAT")) << "the window did not open: " << errors;
+
+    auto const imported = runProgram({program.string(), "--import", "-"}, data.path(),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\nUID:1\r\nSUMMARY:Call home\r\n"
+        "END:VTODO\r\nEND:VCALENDAR\r\n");
+    EXPECT_EQ(imported.status, 0) << imported.errors;
+    EXPECT_NE(data.read("DATEDATA.DAT").find("Call home"), std::string::npos);
 }
 
 // The package depends on what the program links dynamically (the C library,
-// and the C++ runtime only in a sanitizer build); SDL2 and what else the
-// window module links are only recommended.
+// and the C++ runtime only in a sanitizer build); SDL2, libical and what else
+// the modules link are only recommended.
 TEST(Package, DependsOnWhatTheProgramLinksAndRecommendsTheWindowsLibraries)
 {
     if (!std::filesystem::exists("/usr/bin/dpkg-deb"))
@@ -114,6 +121,8 @@ TEST(Package, DependsOnWhatTheProgramLinksAndRecommendsTheWindowsLibraries)
     EXPECT_NE(depends.find("libc6 (>= "), std::string::npos) << depends;
     EXPECT_EQ(depends.find("libsdl2"), std::string::npos) << depends;
     EXPECT_NE(recommends.find("libsdl2-2.0-0 (>= "), std::string::npos) << recommends;
+    EXPECT_NE(recommends.find("libical3 (>= "), std::string::npos) << recommends;
+    EXPECT_EQ(depends.find("libical"), std::string::npos) << depends;
 
     std::filesystem::path const program = unpacked(package, work) / "usr/bin/daywise";
     std::string const linked = runProgram({"readelf", "-d", program.string()}, work.path()).output;
