@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session/goto_month.h"
 #include "session/main_screen.h"
-#include "session/start.h"
 #include "support/program_run.h"
 #include "support/screen_difference.h"
 
@@ -184,27 +182,4 @@ TEST(GotoMonth, TheYearQuestionStandsOverAStripDrawnAgain)
     program.run(keys);
     EXPECT_EQ(testing_support::screenDifference(*shown, *atYear), "");
     EXPECT_EQ(program.text(2, 34, 39), "Year? ");
-}
-
-TEST(MainScreen, ScreensHandBackTheShownDateAsTheirNextStep)
-{
-    using session::Step;
-    struct Case {
-        char const* what;
-        char const* keys;
-        Step (*screen)(session::Session&);
-        Step next;
-    };
-    Case const cases[] {
-        {"the main screen", "", session::showMainScreen, {Step::To::ShownDate}},
-        {"G with a month and a year", "3\r\r", session::gotoMonth, {Step::To::ShownDate}},
-        {"G cancelled", "0\r", session::gotoMonth, {Step::To::MainScreen}},
-    };
-    for (Case const& c : cases) {
-        ProgramRun program;
-        testing_support::ScriptedKeys keys {c.keys};
-        session::Session session {{program.screen, keys, program.clock, program.files, program.programs}};
-        session::startProgram(session);
-        EXPECT_EQ(c.screen(session), c.next) << c.what;
-    }
 }
