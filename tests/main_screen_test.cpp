@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "session/main_screen.h"
 #include "support/program_run.h"
 #include "support/screen_difference.h"
 
@@ -51,8 +50,6 @@ TEST(MainScreen, ShownDateLineColumns)
         EXPECT_EQ(program.text(9, c.column, c.column + static_cast<int>(line.size()) - 1), line) << c.today;
         EXPECT_EQ(program.text(9, 50, c.column - 1), std::string(c.column - 50, ' ')) << c.today;
     }
-    EXPECT_EQ(session::dateLineColumn("May"), 52);
-    EXPECT_EQ(session::dateLineColumn("September"), 50);
 }
 
 TEST(MainScreen, TodayLine)
