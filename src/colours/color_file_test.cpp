@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix_files.h"
-#include "support/temp_dir.h"
+#include "support/file_reading.h"
 
 namespace colours {
 namespace {
@@ -11,10 +10,7 @@ namespace {
 // A COLORS.DAT of these bytes read through the file reader.
 ColorFileReading readContent(std::string const& content)
 {
-    testing_support::TempDir const dir;
-    dir.write(colorFileName, content);
-    platform::PosixFiles files {dir.path()};
-    return readColorFile(*files.readLines(colorFileName));
+    return testing_support::readThroughFileReader(colorFileName, content, readColorFile);
 }
 
 TEST(ColorFile, ContentsTheSlotsTheyGiveAndWhetherARewriteLosesAnything)
