@@ -13,7 +13,7 @@ namespace {
 
 colours::ColorFileReading readBack(std::string_view content)
 {
-    fuzzing::ScratchDir const& dir = fuzzing::ScratchDir::instance();
+    testing_support::ScratchDir const& dir = testing_support::ScratchDir::instance();
     dir.clear();
     dir.write(colours::colorFileName, content);
     platform::PosixFiles files {dir.path()};

@@ -25,7 +25,7 @@ bool hasQuote(launcher::LaunchList const& list)
 
 launcher::LaunchFileReading readBack(std::string_view content)
 {
-    fuzzing::ScratchDir const& dir = fuzzing::ScratchDir::instance();
+    testing_support::ScratchDir const& dir = testing_support::ScratchDir::instance();
     dir.clear();
     dir.write(launcher::launchFileName, content);
     platform::PosixFiles files {dir.path()};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "support/program_run.h"
@@ -51,43 +53,45 @@ TEST(DayPanel, ListsTheLinesOfEveryAppointmentThatFallsOnTheShownDate)
     EXPECT_EQ(program.finalState.panelLineCount, 5);
 }
 
-TEST(DayPanel, ThirtyRowsAskToContinueAndCClearsThePanel)
+// A listing of one appointment with more lines than the panel's thirty rows:
+// what the panel shows after the key that answers its continue prompt.
+TEST(DayPanel, ThirtyRowsAskToContinueAndTheAnsweringKeyDecidesWhatFollows)
 {
-    ProgramRun program;
-    program.dir.write("DATEDATA.DAT", everyWeekday(numbered(29)));
-    program.run("");
-    EXPECT_EQ(panelRow(program, 41), std::string(38, ' '));
-    EXPECT_EQ(panelRow(program, 42), continuePrompt);
-    EXPECT_EQ(program.attribute({42, 50}), colours::ColorSlots {}.today());
-    program.run("C");
-    EXPECT_EQ(panelRow(program, 12), std::string(38, ' '));
-    EXPECT_EQ(panelRow(program, 42), std::string(38, ' '));
-}
-
-TEST(DayPanel, TheThirtyFirstRowComesAfterCAtTheTop)
-{
-    ProgramRun program;
-    program.dir.write("DATEDATA.DAT", everyWeekday(numbered(30)));
-    program.run("c");
-    EXPECT_EQ(panelRow(program, 12), std::string(38, ' ')) << "the closing empty line";
-    program.dir.write("DATEDATA.DAT", everyWeekday(numbered(31)));
-    program.run("c");
-    EXPECT_EQ(panelRow(program, 12), " line 31                              ");
-    EXPECT_EQ(program.finalState.panelLineCount, 2);
-}
-
-TEST(DayPanel, AnotherKeyAtThePromptEndsTheListingAndActsAsACommand)
-{
-    ProgramRun program;
-    program.dir.write("DATEDATA.DAT", everyWeekday(numbered(40)));
-    program.run("N");
-    EXPECT_EQ(program.finalState.calendar.shownDay, 23) << "N moved to the next day";
-    EXPECT_EQ(panelRow(program, 42), continuePrompt) << "which lists from the top again";
-    EXPECT_EQ(panelRow(program, 12), " line 1                               ");
-    program.run("x");
-    EXPECT_EQ(program.finalState.calendar.shownDay, 22);
-    EXPECT_EQ(panelRow(program, 41), " line 30                              ");
-    EXPECT_EQ(panelRow(program, 42), continuePrompt);
+    std::string const blank(38, ' ');
+    struct Case {
+        char const* what;
+        int lines;  // of the appointment, before its closing empty line
+        char const* keys;
+        std::map<int, std::string> rows;  // panel rows as shown at the end
+        int shownDay;
+        std::optional<int> panelLineCount;  // none while the prompt still waits
+    };
+    Case const cases[] {
+        {"29 lines and the closing one fill the panel", 29, "", {{41, blank}, {42, continuePrompt}}, 22, {}},
+        {"C clears the panel", 29, "C", {{12, blank}, {42, blank}}, 22, 0},
+        {"after C the closing empty line comes at the top", 30, "c", {{12, blank}}, 22, 1},
+        {"after C the thirty-first row comes at the top", 31, "c", {{12, " line 31                              "}},
+            22, 2},
+        {"N ends the listing and moves to the next day, which lists from the top", 40, "N",
+            {{12, " line 1                               "}, {42, continuePrompt}}, 23, {}},
+        {"a key that is no command ends the listing as it stands", 40, "x",
+            {{41, " line 30                              "}, {42, continuePrompt}}, 22, 30},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program;
+        program.dir.write("DATEDATA.DAT", everyWeekday(numbered(c.lines)));
+        program.run(c.keys);
+        for (auto const& [row, text] : c.rows) {
+            EXPECT_EQ(panelRow(program, row), text) << c.what << ": row " << row;
+            if (text == continuePrompt) {
+                EXPECT_EQ(program.attribute({row, 50}), colours::ColorSlots {}.today()) << c.what;
+            }
+        }
+        EXPECT_EQ(program.finalState.calendar.shownDay, c.shownDay) << c.what;
+        if (c.panelLineCount) {
+            EXPECT_EQ(program.finalState.panelLineCount, *c.panelLineCount) << c.what;
+        }
+    }
 }
 
 TEST(DayPanel, HandEditedFilesAreShownWithoutHarm)

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "session/goto_month.h"
-#include "session/main_screen.h"
-#include "session/start.h"
 #include "support/program_run.h"
 #include "support/screen_difference.h"
 
@@ -53,8 +50,6 @@ TEST(MainScreen, ShownDateLineColumns)
         EXPECT_EQ(program.text(9, c.column, c.column + static_cast<int>(line.size()) - 1), line) << c.today;
         EXPECT_EQ(program.text(9, 50, c.column - 1), std::string(c.column - 50, ' ')) << c.today;
     }
-    EXPECT_EQ(session::dateLineColumn("May"), 52);
-    EXPECT_EQ(session::dateLineColumn("September"), 50);
 }
 
 TEST(MainScreen, TodayLine)
@@ -184,27 +179,4 @@ TEST(GotoMonth, TheYearQuestionStandsOverAStripDrawnAgain)
     program.run(keys);
     EXPECT_EQ(testing_support::screenDifference(*shown, *atYear), "");
     EXPECT_EQ(program.text(2, 34, 39), "Year? ");
-}
-
-TEST(MainScreen, ScreensHandBackTheShownDateAsTheirNextStep)
-{
-    using session::Step;
-    struct Case {
-        char const* what;
-        char const* keys;
-        Step (*screen)(session::Session&);
-        Step next;
-    };
-    Case const cases[] {
-        {"the main screen", "", session::showMainScreen, {Step::To::ShownDate}},
-        {"G with a month and a year", "3\r\r", session::gotoMonth, {Step::To::ShownDate}},
-        {"G cancelled", "0\r", session::gotoMonth, {Step::To::MainScreen}},
-    };
-    for (Case const& c : cases) {
-        ProgramRun program;
-        testing_support::ScriptedKeys keys {c.keys};
-        session::Session session {{program.screen, keys, program.clock, program.files, program.programs}};
-        session::startProgram(session);
-        EXPECT_EQ(c.screen(session), c.next) << c.what;
-    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "console/prompt.h"
 #include "support/scripted_keys.h"
 
@@ -17,49 +19,76 @@ struct PromptFixture {
     console::Typing typing {screen, keys};
 };
 
+// Text the screen shows from a cell on.
+struct Shown {
+    TextPos from;
+    std::string text;
+};
+
+// What a prompt leaves: the texts on its rows, the cursor on the row after the
+// answer, and every key of the line awaited with a typing cursor.
+void expectLeft(PromptFixture const& fixture, std::vector<Shown> const& shown, TextPos cursor, std::string_view keys,
+    char const* what)
+{
+    for (Shown const& expected : shown)
+        EXPECT_EQ(fixture.screen.rowText(expected.from.row).substr(expected.from.column - 1, expected.text.size()),
+            expected.text)
+            << what << ": row " << expected.from.row;
+    EXPECT_EQ(fixture.screen.cursor(), cursor) << what;
+    EXPECT_EQ(fixture.keys.typedWaits(), testing_support::keyScript(keys).size()) << what;
 }
 
-TEST(Prompt, ShowsThePromptAndEchoesTheReply)
-{
-    PromptFixture fixture {"12\r"};
-    fixture.screen.locate({2, 23});
-    EXPECT_EQ(console::promptNumber(fixture.typing, "Number of Month to goto(0 = ESC)"), 12.0f);
-    EXPECT_EQ(fixture.screen.rowText(2).substr(22, 36), "Number of Month to goto(0 = ESC)? 12");
-    EXPECT_EQ(fixture.screen.cursor(), (TextPos {3, 1}));
-    EXPECT_EQ(fixture.keys.typedWaits(), 3u) << "every key of the line is awaited with a typing cursor";
 }
 
-TEST(Prompt, BackspaceTakesBackTheLastCharacterAndOtherKeysAreIgnored)
+TEST(Prompt, ANumberReplyIsEchoedAfterThePromptOrAskedAgainAfterRedoFromStart)
 {
-    PromptFixture fixture {std::string {"ab\x7f"} + "c" + std::string {"\0H", 2} + "\x01\t" + "\r"};
-    fixture.screen.locate({5, 1});
-    EXPECT_EQ(console::promptText(fixture.typing, ""), "ac");
-    EXPECT_EQ(fixture.screen.rowText(5).substr(0, 5), "? ac ");
+    struct Case {
+        char const* what;
+        std::string keys;
+        TextPos at;
+        char const* prompt;
+        float reply;
+        std::vector<Shown> shown;
+        TextPos cursor;
+    };
+    Case const cases[] {
+        {"a reply echoed", "12\r", {2, 23}, "Number of Month to goto(0 = ESC)", 12.0f,
+            {{{2, 23}, "Number of Month to goto(0 = ESC)? 12"}}, {3, 1}},
+        {"a rejected reply asked again", "5x\r7\r", {2, 34}, "Year", 7.0f,
+            {{{2, 34}, "Year? 5x"}, {{3, 1}, "Redo from start "}, {{4, 1}, "Year? 7 "}}, {5, 1}},
+    };
+    for (Case const& c : cases) {
+        PromptFixture fixture {c.keys};
+        fixture.screen.locate(c.at);
+        EXPECT_EQ(console::promptNumber(fixture.typing, c.prompt), c.reply) << c.what;
+        expectLeft(fixture, c.shown, c.cursor, c.keys, c.what);
+    }
 }
 
-TEST(Prompt, BackspaceWorksAcrossTheEndOfARow)
+TEST(Prompt, ATextReplyIsEditedWithBackspaceAndAskedAgainWhenItIsNoSingleItem)
 {
-    PromptFixture fixture {"xyz\x7f\x7f\r"};
-    fixture.screen.locate({5, 77});
-    EXPECT_EQ(console::promptText(fixture.typing, ""), "x");
-    EXPECT_EQ(fixture.screen.rowText(5).substr(76, 4), "? x ");
-    EXPECT_EQ(fixture.screen.cell({6, 1}).character, ' ');
-}
-
-TEST(Prompt, ARejectedReplyIsAskedAgainAfterRedoFromStart)
-{
-    PromptFixture fixture {"5x\r7\r"};
-    fixture.screen.locate({2, 34});
-    EXPECT_EQ(console::promptNumber(fixture.typing, "Year"), 7.0f);
-    EXPECT_EQ(fixture.screen.rowText(2).substr(33, 8), "Year? 5x");
-    EXPECT_EQ(fixture.screen.rowText(3).substr(0, 16), "Redo from start ");
-    EXPECT_EQ(fixture.screen.rowText(4).substr(0, 8), "Year? 7 ");
-}
-
-TEST(Prompt, TextWithACommaIsAskedAgainUnlessQuoted)
-{
-    PromptFixture fixture {"a,b\r\"a,b\"\r"};
-    fixture.screen.locate({10, 1});
-    EXPECT_EQ(console::promptText(fixture.typing, "Name"), "a,b");
-    EXPECT_EQ(fixture.screen.rowText(11).substr(0, 15), "Redo from start");
+    using namespace std::string_literals;
+    struct Case {
+        char const* what;
+        std::string keys;
+        TextPos at;
+        char const* prompt;
+        std::string reply;
+        std::vector<Shown> shown;
+        TextPos cursor;
+    };
+    Case const cases[] {
+        {"backspace takes back the last character, other keys are ignored", "ab\x7f" "c\0H\x01\t\r"s, {5, 1}, "",
+            "ac", {{{5, 1}, "? ac "}}, {6, 1}},
+        {"backspace works across the end of a row", "xyz\x7f\x7f\r", {5, 77}, "", "x",
+            {{{5, 77}, "? x "}, {{6, 1}, " "}}, {6, 1}},
+        {"a comma asks again unless quoted", "a,b\r\"a,b\"\r", {10, 1}, "Name", "a,b",
+            {{{11, 1}, "Redo from start"}}, {13, 1}},
+    };
+    for (Case const& c : cases) {
+        PromptFixture fixture {c.keys};
+        fixture.screen.locate(c.at);
+        EXPECT_EQ(console::promptText(fixture.typing, c.prompt), c.reply) << c.what;
+        expectLeft(fixture, c.shown, c.cursor, c.keys, c.what);
+    }
 }

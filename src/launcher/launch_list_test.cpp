@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix_files.h"
-#include "support/temp_dir.h"
+#include "support/file_reading.h"
 
 namespace launcher {
 namespace {
@@ -23,10 +22,7 @@ LaunchEntry entryNamed(std::string const& name)
 // A LAUNCH.DAT of these bytes read through the file reader.
 LaunchFileReading readContent(std::string const& content)
 {
-    testing_support::TempDir const dir;
-    dir.write(launchFileName, content);
-    platform::PosixFiles files {dir.path()};
-    return readLaunchFile(*files.readLines(launchFileName));
+    return testing_support::readThroughFileReader(launchFileName, content, readLaunchFile);
 }
 
 TEST(LaunchList, ReadsWhatTheFileHoldsAndTellsWhetherARewriteLosesAnything)
