@@ -32,7 +32,7 @@ bool fitsMode(std::string const& option, Mode mode)
         return mode == Mode::Headless;
     if (option == "--scale")
         return mode == Mode::Window;
-    if (option == "--date" || option == "--days")
+    if (option == "--date" || option == "--days" || option == "--raw")
         return mode == Mode::Agenda;
     return true;
 }
@@ -60,6 +60,7 @@ std::string usageText()
            "  --agenda          print the appointments of today and exit\n"
            "      --date MM-DD-YYYY  of this date instead of today\n"
            "      --days N        of N days from it (1 to 366)\n"
+           "      --raw           the text as the file's bytes, not the locale's characters\n"
            "  --ics             write every appointment as iCalendar to standard output\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n";
@@ -88,6 +89,11 @@ ParsedCommandLine parseCommandLine(std::vector<std::string> const& arguments)
             if (line.mode != Mode::Interactive && line.mode != mode)
                 return {std::nullopt, "only one of --headless, --window, --agenda and --ics can be given"};
             line.mode = mode;
+            continue;
+        }
+        if (option == "--raw") {
+            line.raw = true;
+            modeOptions.push_back(option);
             continue;
         }
         bool const known = option == "-C" || option == "--dump" || option == "--pixels" || option == "--png"

@@ -28,6 +28,8 @@ struct CommandLine {
     // --date MM-DD-YYYY and --days N for the agenda.
     std::optional<std::string> agendaDate;
     int agendaDays = 1;
+    // --raw for the agenda: the file's own bytes instead of the locale's characters.
+    bool raw = false;
 };
 
 // The options, or the message for a command line that cannot be used.

@@ -47,7 +47,10 @@ int runPrintout(daywise::CommandLine const& line)
     if (line.mode == daywise::Mode::Calendar)
         return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
     platform::SystemClock clock;
-    return agenda::runAgenda(files, clock, line.agendaDate, line.agendaDays, streams);
+    agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()
+        : ::isatty(STDOUT_FILENO)                  ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
+                                                   : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
+    return agenda::runAgenda(files, clock, line.agendaDate, line.agendaDays, spelling, streams);
 }
 
 int runInteractive(daywise::CommandLine const& line)
@@ -95,7 +98,7 @@ int main(int argc, char** argv)
     }
     if (line.directory && ::chdir(line.directory->c_str()) < 0) {
         std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
-        return 2;
+        return 1;
     }
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar)
         return runPrintout(line);

@@ -4,7 +4,6 @@
 #include <sstream>
 
 
-#include "console/cp437.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -14,29 +13,22 @@ using testing_support::TempDir;
 
 namespace {
 
-// The printed bytes of code page 437 as UTF-8, as a calendar reader shows them.
-std::string utf8Of(std::string_view bytes)
-{
-    std::string text;
-    for (char const byte : bytes)
-        console::appendUtf8OfCp437(text, static_cast<unsigned char>(byte));
-    return text;
-}
-
-
 // Runs the built program in dir with the options, split at blanks; on a
-// date ("YYYY-MM-DD") under faketime, or with the real clock when it is empty.
-testing_support::Finished runProgram(TempDir const& dir, std::string const& date, std::string const& options)
+// date ("YYYY-MM-DD") under faketime, or with the real clock when it is empty;
+// in the locale of characters named.
+testing_support::Finished runProgram(TempDir const& dir, std::string const& date, std::string const& options,
+    std::string const& locale = "C.UTF-8")
 {
     std::vector<std::string> arguments {"-C", dir.path().string()};
     std::istringstream words {options};
     for (std::string word; words >> word;)
         arguments.push_back(word);
+    std::vector<std::string> const environment {"LC_ALL=" + locale, "LC_CTYPE=", "LANG="};
     if (date.empty()) {
         arguments.insert(arguments.begin(), DAYWISE_BINARY);
-        return testing_support::runProgram(arguments, dir.path());
+        return testing_support::runProgram(arguments, dir.path(), {}, environment);
     }
-    return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path());
+    return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path(), {}, environment);
 }
 
 std::vector<std::string> namesIn(TempDir const& dir)
@@ -74,7 +66,7 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
         {"--agenda --date 03-11-2027", "Thursday, March 11, 2027\n"
                                        "Stand-up at nine, then mail; then the reports for the week\n\n"},
         // A weekend day that is a single day as well.
-        {"--agenda --date 01-05-2025 --days 2", "Sunday, January 5, 2025\nLie-in\nBreakfast at M\x81ller's\n\n"
+        {"--agenda --date 01-05-2025 --days 2", "Sunday, January 5, 2025\nLie-in\nBreakfast at M\u00fcller's\n\n"
                                                 "Winter sale ends\n\nMonday, January 6, 2025\n"
                                                 "Stand-up at nine, then mail; then the reports for the week\n\n"},
     };
@@ -94,18 +86,35 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
     EXPECT_EQ(std::filesystem::last_write_time(dir / "DATEDATA.DAT"), before);
 }
 
-TEST(AgendaProgram, WithoutAnAppointmentFileSaysSoInOneLineAndCreatesNone)
+TEST(AgendaProgram, WithoutAnAppointmentFileTheAgendaIsThatOfAnEmptyOne)
 {
     TempDir dir;
-    for (std::string const options : {"--agenda", "--ics"}) {
-        testing_support::Finished const printout = runProgram(dir, "", options);
-        EXPECT_EQ(printout.status, 1) << options;
-        EXPECT_EQ(printout.output, "") << options;
-        EXPECT_EQ(printout.errors,
-            "daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": File not found\n")
-            << options;
+    TempDir empty;
+    empty.write("DATEDATA.DAT", "");
+    for (std::string const options : {"--agenda", "--agenda --days 3 --raw"}) {
+        testing_support::Finished const printout = runProgram(dir, today, options);
+        EXPECT_EQ(printout.status, 0) << options;
+        EXPECT_EQ(printout.output, runProgram(empty, today, options).output) << options;
+        EXPECT_EQ(printout.errors, "") << options;
     }
+    EXPECT_EQ(runProgram(dir, today, "--agenda").output, "Wednesday, March 10, 2027\n");
+    testing_support::Finished const exported = runProgram(dir, "", "--ics");
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_EQ(exported.output, "");
+    EXPECT_EQ(exported.errors, "daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": File not found\n");
     EXPECT_TRUE(namesIn(dir).empty());
+
+    // A directory that is not there, and a file that cannot be read, stay failures.
+    testing_support::Finished const nowhere =
+        testing_support::runProgram({DAYWISE_BINARY, "-C", (dir / "gone").string(), "--agenda"}, dir.path());
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.output, "");
+    EXPECT_NE(nowhere.errors.find("daywise: cannot change to"), std::string::npos) << nowhere.errors;
+    std::filesystem::create_directory(dir / "DATEDATA.DAT");
+    testing_support::Finished const unreadable = runProgram(dir, "", "--agenda");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.errors.rfind("daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": ", 0), 0u)
+        << unreadable.errors;
     testing_support::Finished const badDate = runProgram(dir, "", "--agenda --date 02-29-2027");
     EXPECT_EQ(badDate.status, 2);
     EXPECT_EQ(badDate.errors, "daywise: 02-29-2027 is no date of the calendar\n");
@@ -184,7 +193,7 @@ TEST(CalendarExport, AnICalendarReaderFindsTheAgendasAppointmentsOnTheSameDates)
     std::vector<std::string> const printed = linesOf(agenda.output);
     ASSERT_EQ(fromCalendar.size(), printed.size());
     for (std::size_t i = 0; i < printed.size(); ++i)
-        ASSERT_EQ(fromCalendar[i], utf8Of(printed[i])) << "line " << i + 1;
+        ASSERT_EQ(fromCalendar[i], printed[i]) << "line " << i + 1;
 }
 
 }
