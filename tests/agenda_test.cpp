@@ -197,3 +197,51 @@ TEST(CalendarExport, AnICalendarReaderFindsTheAgendasAppointmentsOnTheSameDates)
 }
 
 }
+
+namespace {
+
+// True when no byte below 32 but LF, no 127 and, in UTF-8 when utf8, no C1
+// character is in the text. (Lone C1 bytes pass to a file with --raw.)
+bool steersNoTerminal(std::string_view text, bool utf8)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto const byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 32 && byte != '\n') || byte == 127)
+            return false;
+        if (utf8 && byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            return false;
+    }
+    return true;
+}
+
+TEST(AgendaProgram, PrintsTextInTheLocalesCharactersAndNeverAsTerminalControls)
+{
+    TempDir dir;
+    // A title change, a clear screen, a C1 control sequence introducer and a
+    // box drawn in code page 437.
+    dir.write("DATEDATA.DAT", "@01-05-20267\r\n\x1B]0;owned\x07 M\x81ller\r\n\x1B[2J\x9B" "31m\x7F\r\n"
+                              "\xDA\xC4\xBF\r\n\r\n");
+    struct Case {
+        std::string locale;
+        std::string options;
+        std::string expected;
+    };
+    std::string const heading = "Wednesday, March 10, 2027\n";
+    Case const cases[] {
+        {"C.UTF-8", "--agenda", heading + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2" "31m\u2302\n\u250c\u2500\u2510\n\n"},
+        {"de_DE.utf8", "--agenda", heading + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2" "31m\u2302\n\u250c\u2500\u2510\n\n"},
+        {"C", "--agenda", heading + "?]0;owned? M?ller\n?[2J?31m?\n???\n\n"},
+        {"POSIX", "--agenda", heading + "?]0;owned? M?ller\n?[2J?31m?\n???\n\n"},
+        // To a pipe the raw bytes above 127 stay as they are.
+        {"C.UTF-8", "--agenda --raw", heading + "?]0;owned? M\x81ller\n?[2J\x9B" "31m?\n\xDA\xC4\xBF\n\n"},
+    };
+    for (Case const& c : cases) {
+        testing_support::Finished const printout = runProgram(dir, today, c.options, c.locale);
+        EXPECT_EQ(printout.status, 0) << c.locale << " " << c.options;
+        EXPECT_EQ(printout.output, c.expected) << c.locale << " " << c.options;
+        EXPECT_TRUE(steersNoTerminal(printout.output, c.options == "--agenda"))
+            << c.locale << " " << c.options;
+    }
+}
+
+}
