@@ -20,10 +20,8 @@ public:
     {
         if (text.empty() && endsBlank_)
             return;
-        spelled_.clear();
-        spelling_.append(spelled_, text);
-        spelled_ += '\n';
-        out_.write(spelled_);
+        out_.write(spelling_.spelled(text, spelled_));
+        out_.write("\n");
         endsBlank_ = text.empty();
     }
 

@@ -52,6 +52,27 @@ std::string converted(iconv_t converter, unsigned char byte)
     return std::string(out, outPointer);
 }
 
+// True when every byte is 32 ... 126. Eight bytes are looked at in one step,
+// as the agenda's lines are nearly always plain ASCII.
+bool isPrintableAscii(std::string_view text)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        std::uint64_t const below32 = (word - 32 * ones) & ~word;
+        std::uint64_t const from127 = (word & ~highBits) + ones;
+        if ((word | below32 | from127) & highBits)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (auto const byte = static_cast<unsigned char>(text[i]); byte < 32 || byte > 126)
+            return false;
+    return true;
+}
+
 }
 
 TextSpelling TextSpelling::utf8()
@@ -108,10 +129,25 @@ void TextSpelling::set(unsigned char byte, std::string_view spelled)
 
 void TextSpelling::append(std::string& into, std::string_view text) const
 {
-    for (char const character : text) {
-        auto const byte = static_cast<unsigned char>(character);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto const byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 32 && byte <= 126)
+            continue;
+        into.append(text.data() + run, i - run);
         into.append(spelled_[byte].data(), lengths_[byte]);
+        run = i + 1;
     }
+    into.append(text.data() + run, text.size() - run);
+}
+
+std::string_view TextSpelling::spelled(std::string_view text, std::string& buffer) const
+{
+    if (isPrintableAscii(text))
+        return text;
+    buffer.clear();
+    append(buffer, text);
+    return buffer;
 }
 
 std::string_view ctypeLocaleName(char const* (*lookup)(char const*))

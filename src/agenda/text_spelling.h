@@ -26,6 +26,9 @@ public:
     static TextSpelling raw(Output output);
 
     void append(std::string& into, std::string_view text) const;
+    // The text spelled: the text itself when it is all ASCII, which spells
+    // as itself in every form, else the spelling put into buffer.
+    std::string_view spelled(std::string_view text, std::string& buffer) const;
 
 private:
     TextSpelling() = default;
