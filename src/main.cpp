@@ -73,7 +73,10 @@ int runPrintout(daywise::CommandLine const& line)
     platform::SystemClock clock;
     if (line.mode == daywise::Mode::Import)
         return runImport(*line.importFile, files, clock, streams);
-    return agenda::runAgenda(files, clock, line.agendaDate, line.agendaDays, streams);
+    agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()
+        : ::isatty(STDOUT_FILENO)                  ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
+                                                   : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
+    return agenda::runAgenda(files, clock, line.agendaDate, line.agendaDays, spelling, streams);
 }
 
 int runInteractive(daywise::CommandLine const& line)
@@ -128,7 +131,7 @@ int main(int argc, char** argv)
         line.importFile = std::filesystem::absolute(*line.importFile).string();
     if (line.directory && ::chdir(line.directory->c_str()) < 0) {
         std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
-        return 2;
+        return 1;
     }
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
         || line.mode == daywise::Mode::Import)

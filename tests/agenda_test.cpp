@@ -9,7 +9,6 @@
 #include <libical/ical.h>
 
 #include "calendar/month_tables.h"
-#include "console/cp437.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -19,30 +18,22 @@ using testing_support::TempDir;
 
 namespace {
 
-// The printed bytes of code page 437 as UTF-8, as a calendar reader shows them.
-std::string utf8Of(std::string_view bytes)
-{
-    std::string text;
-    for (char const byte : bytes)
-        console::appendUtf8OfCp437(text, static_cast<unsigned char>(byte));
-    return text;
-}
-
-
 // Runs the built program in dir with the options, split at blanks; on a
-// date ("YYYY-MM-DD") under faketime, or with the real clock when it is empty.
-testing_support::Finished runProgram(TempDir const& dir, std::string const& date, std::string const& options)
+// date ("YYYY-MM-DD") under faketime, or with the real clock when it is empty;
+// in the locale of characters named.
+testing_support::Finished runProgram(TempDir const& dir, std::string const& date, std::string const& options,
+    std::string const& locale = "C.UTF-8")
 {
     std::vector<std::string> arguments {"-C", dir.path().string()};
     std::istringstream words {options};
     for (std::string word; words >> word;)
         arguments.push_back(word);
+    std::vector<std::string> const environment {"LC_ALL=" + locale, "LC_CTYPE=", "LANG="};
     if (date.empty()) {
         arguments.insert(arguments.begin(), DAYWISE_BINARY);
-        return testing_support::runProgram(arguments, dir.path(), {}, {"LC_ALL=C"});
+        return testing_support::runProgram(arguments, dir.path(), {}, environment);
     }
-    // In the C locale the agenda prints the file's bytes.
-    return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path(), {}, {"LC_ALL=C"});
+    return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path(), {}, environment);
 }
 
 std::vector<std::string> namesIn(TempDir const& dir)
@@ -80,7 +71,7 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
         {"--agenda --date 03-11-2027", "Thursday, March 11, 2027\n"
                                        "Stand-up at nine, then mail; then the reports for the week\n\n"},
         // A weekend day that is a single day as well.
-        {"--agenda --date 01-05-2025 --days 2", "Sunday, January 5, 2025\nLie-in\nBreakfast at M\x81ller's\n\n"
+        {"--agenda --date 01-05-2025 --days 2", "Sunday, January 5, 2025\nLie-in\nBreakfast at M\u00fcller's\n\n"
                                                 "Winter sale ends\n\nMonday, January 6, 2025\n"
                                                 "Stand-up at nine, then mail; then the reports for the week\n\n"},
     };
@@ -100,18 +91,35 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
     EXPECT_EQ(std::filesystem::last_write_time(dir / "DATEDATA.DAT"), before);
 }
 
-TEST(AgendaProgram, WithoutAnAppointmentFileSaysSoInOneLineAndCreatesNone)
+TEST(AgendaProgram, WithoutAnAppointmentFileTheAgendaIsThatOfAnEmptyOne)
 {
     TempDir dir;
-    for (std::string const options : {"--agenda", "--ics"}) {
-        testing_support::Finished const printout = runProgram(dir, "", options);
-        EXPECT_EQ(printout.status, 1) << options;
-        EXPECT_EQ(printout.output, "") << options;
-        EXPECT_EQ(printout.errors,
-            "daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": File not found\n")
-            << options;
+    TempDir empty;
+    empty.write("DATEDATA.DAT", "");
+    for (std::string const options : {"--agenda", "--agenda --days 3 --raw"}) {
+        testing_support::Finished const printout = runProgram(dir, today, options);
+        EXPECT_EQ(printout.status, 0) << options;
+        EXPECT_EQ(printout.output, runProgram(empty, today, options).output) << options;
+        EXPECT_EQ(printout.errors, "") << options;
     }
+    EXPECT_EQ(runProgram(dir, today, "--agenda").output, "Wednesday, March 10, 2027\n");
+    testing_support::Finished const exported = runProgram(dir, "", "--ics");
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_EQ(exported.output, "");
+    EXPECT_EQ(exported.errors, "daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": File not found\n");
     EXPECT_TRUE(namesIn(dir).empty());
+
+    // A directory that is not there, and a file that cannot be read, stay failures.
+    testing_support::Finished const nowhere =
+        testing_support::runProgram({DAYWISE_BINARY, "-C", (dir / "gone").string(), "--agenda"}, dir.path());
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.output, "");
+    EXPECT_NE(nowhere.errors.find("daywise: cannot change to"), std::string::npos) << nowhere.errors;
+    std::filesystem::create_directory(dir / "DATEDATA.DAT");
+    testing_support::Finished const unreadable = runProgram(dir, "", "--agenda");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.errors.rfind("daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": ", 0), 0u)
+        << unreadable.errors;
     testing_support::Finished const badDate = runProgram(dir, "", "--agenda --date 02-29-2027");
     EXPECT_EQ(badDate.status, 2);
     EXPECT_EQ(badDate.errors, "daywise: 02-29-2027 is no date of the calendar\n");
@@ -319,7 +327,7 @@ TEST(CalendarExport, TwoICalendarReadersFindTheAgendasAppointmentsOnTheSameDates
         testing_support::Finished const agenda = runProgram(dir, today, "--agenda --date " + date + " --days 366");
         ASSERT_EQ(agenda.status, 0);
         for (std::string const& line : linesOf(agenda.output))
-            printed += utf8Of(line) + "\n";
+            printed += line + "\n";
         byLibical += agendaByLibical(exported.output, first, today);
     }
     EXPECT_NE(printed.find("Tuesday, January 2, 1996\nTuesday club, room 2; bring \\notes\\\n"), std::string::npos);
@@ -455,6 +463,54 @@ TEST(CalendarImport, AFileThatCannotBeReadOrIsNoCalendarIsAFailure)
     EXPECT_EQ(notes.errors, "daywise: cannot import: it holds no iCalendar VCALENDAR\n");
     EXPECT_FALSE(dir.exists("DATEDATA.DAT"));
     EXPECT_EQ(runProgram(dir, today, "--import").status, 2);
+}
+
+}
+
+namespace {
+
+// True when no byte below 32 but LF, no 127 and, in UTF-8 when utf8, no C1
+// character is in the text. (Lone C1 bytes pass to a file with --raw.)
+bool steersNoTerminal(std::string_view text, bool utf8)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto const byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 32 && byte != '\n') || byte == 127)
+            return false;
+        if (utf8 && byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            return false;
+    }
+    return true;
+}
+
+TEST(AgendaProgram, PrintsTextInTheLocalesCharactersAndNeverAsTerminalControls)
+{
+    TempDir dir;
+    // A title change, a clear screen, a C1 control sequence introducer and a
+    // box drawn in code page 437.
+    dir.write("DATEDATA.DAT", "@01-05-20267\r\n\x1B]0;owned\x07 M\x81ller\r\n\x1B[2J\x9B" "31m\x7F\r\n"
+                              "\xDA\xC4\xBF\r\n\r\n");
+    struct Case {
+        std::string locale;
+        std::string options;
+        std::string expected;
+    };
+    std::string const heading = "Wednesday, March 10, 2027\n";
+    Case const cases[] {
+        {"C.UTF-8", "--agenda", heading + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2" "31m\u2302\n\u250c\u2500\u2510\n\n"},
+        {"de_DE.utf8", "--agenda", heading + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2" "31m\u2302\n\u250c\u2500\u2510\n\n"},
+        {"C", "--agenda", heading + "?]0;owned? M?ller\n?[2J?31m?\n???\n\n"},
+        {"POSIX", "--agenda", heading + "?]0;owned? M?ller\n?[2J?31m?\n???\n\n"},
+        // To a pipe the raw bytes above 127 stay as they are.
+        {"C.UTF-8", "--agenda --raw", heading + "?]0;owned? M\x81ller\n?[2J\x9B" "31m?\n\xDA\xC4\xBF\n\n"},
+    };
+    for (Case const& c : cases) {
+        testing_support::Finished const printout = runProgram(dir, today, c.options, c.locale);
+        EXPECT_EQ(printout.status, 0) << c.locale << " " << c.options;
+        EXPECT_EQ(printout.output, c.expected) << c.locale << " " << c.options;
+        EXPECT_TRUE(steersNoTerminal(printout.output, c.options == "--agenda"))
+            << c.locale << " " << c.options;
+    }
 }
 
 }

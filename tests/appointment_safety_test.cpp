@@ -269,6 +269,10 @@ TEST(AppointmentSafety, AFailedAppendEndsWithItsMessage)
         {
             return files_.readLines(name);
         }
+        std::unique_ptr<console::LineSource> readLinesIfPresent(std::string const& name) override
+        {
+            return files_.readLinesIfPresent(name);
+        }
         std::string readWhole(std::string const& name) override { return files_.readWhole(name); }
         void replaceWhole(std::string const& name, std::string_view content) override
         {

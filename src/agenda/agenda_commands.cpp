@@ -57,7 +57,7 @@ std::string utcStamp(std::chrono::system_clock::time_point now)
 }
 
 int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::string> const& dateText, int days,
-    Streams streams)
+    TextSpelling const& spelling, Streams streams)
 {
     std::string const todayText = clock.todayString();
     std::optional<Day> const today = dateFromText(todayText);
@@ -70,7 +70,7 @@ int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::s
         streams.errors.write("daywise: " + *dateText + " is no date of the calendar\n");
         return 2;
     }
-    return runPrintout(streams, [&] { printAgenda(files, {*first, days, *today}, streams.out); });
+    return runPrintout(streams, [&] { printAgenda(files, {*first, days, *today}, spelling, streams.out); });
 }
 
 int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams)

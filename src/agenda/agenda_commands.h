@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "agenda/text_spelling.h"
 #include "console/clock.h"
 #include "console/files.h"
 #include "console/text_output.h"
@@ -17,10 +18,12 @@ struct Streams {
 };
 
 // --agenda: the appointments of days days from dateText ("mm-dd-yyyy"), or
-// from today when it is missing. Answers the exit status: 0, 1 when the file
-// cannot be read or the output not written, 2 for a date that does not exist.
+// from today when it is missing, their text as spelling writes it. Answers the
+// exit status: 0 (also for a missing appointment file, which holds none), 1
+// when the file cannot be read or the output not written, 2 for a date that
+// does not exist.
 int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::string> const& dateText, int days,
-    Streams streams);
+    TextSpelling const& spelling, Streams streams);
 
 // --ics: every appointment as iCalendar, stamped with now. Appointments that
 // fall on no date are counted on errors; the status is as for runAgenda.

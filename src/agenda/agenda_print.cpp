@@ -14,13 +14,13 @@ namespace {
 // Writes lines, printing a run of empty ones as a single blank line.
 class AgendaLines {
 public:
-    explicit AgendaLines(console::TextOutput& out) : out_ {out} { }
+    AgendaLines(TextSpelling const& spelling, console::TextOutput& out) : spelling_ {spelling}, out_ {out} { }
 
     void line(std::string_view text)
     {
         if (text.empty() && endsBlank_)
             return;
-        out_.write(text);
+        out_.write(spelling_.spelled(text, spelled_));
         out_.write("\n");
         endsBlank_ = text.empty();
     }
@@ -42,15 +42,19 @@ public:
     }
 
 private:
+    TextSpelling const& spelling_;
     console::TextOutput& out_;
+    std::string spelled_;
     bool started_ = false;
     bool endsBlank_ = false;
 };
 
 void printDay(console::Files& files, Day day, Day today, AgendaLines& lines)
 {
-    auto source = files.readLines(appointments::appointmentFileName);
+    auto source = files.readLinesIfPresent(appointments::appointmentFileName);
     lines.heading(day);
+    if (!source)
+        return;
     appointments::ListedLines listed {*source, {appointmentDate(day), weekdayNumber(day), appointmentDate(today)}};
     while (auto line = listed.next())
         lines.line(*line);
@@ -58,9 +62,10 @@ void printDay(console::Files& files, Day day, Day today, AgendaLines& lines)
 
 }
 
-void printAgenda(console::Files& files, AgendaDays const& days, console::TextOutput& out)
+void printAgenda(console::Files& files, AgendaDays const& days, TextSpelling const& spelling,
+    console::TextOutput& out)
 {
-    AgendaLines lines {out};
+    AgendaLines lines {spelling, out};
     Day day = days.first;
     for (int shown = 0; shown < days.count; ++shown, day = nextDay(day))
         printDay(files, day, days.today, lines);

@@ -28,7 +28,7 @@ std::string agendaOf(Day first, int count)
     dir.write("DATEDATA.DAT", appointmentFile);
     platform::PosixFiles files {dir.path()};
     testing_support::StringOutput out;
-    printAgenda(files, {first, count, today}, out);
+    printAgenda(files, {first, count, today}, TextSpelling::raw(TextSpelling::Output::File), out);
     return out.text;
 }
 
@@ -58,7 +58,7 @@ TEST(AgendaPrint, DaysFollowEachOtherOneBlankLineApartAcrossTheYearsEnd)
     dir.write("DATEDATA.DAT", file);
     platform::PosixFiles files {dir.path()};
     testing_support::StringOutput out;
-    printAgenda(files, {Day {year {2026}, December, day {31}}, 4, today}, out);
+    printAgenda(files, {Day {year {2026}, December, day {31}}, 4, today}, TextSpelling::raw(TextSpelling::Output::File), out);
     EXPECT_EQ(out.text,
         "Thursday, December 31, 2026\n\n"
         "Friday, January 1, 2027\nFriday\n\n"

@@ -95,8 +95,9 @@ Option const options[] = {
         "start from this date instead of today."},
     {"--days", "N", {}, Mode::Agenda, storeDays, "of N days from it (1 to 366)",
         "print the appointments of\n.I n\ndays from the first, 1 to 366."},
-    {"--raw", "", {}, Mode::Agenda, storeRaw, "print the lines as the file holds them, byte for byte",
-        "print the appointment lines as the file holds them, byte for byte."},
+    {"--raw", "", {}, Mode::Agenda, storeRaw, "print the file's own bytes (code page 437), control bytes as ?",
+        "write the text as the bytes of the file (code page 437), not as the\n"
+        "characters of the locale; control bytes still print as\n.BR ? ."},
     {"--ics", "", Mode::Calendar, {}, nullptr, "write the appointments as iCalendar to standard output",
         "Write every appointment as iCalendar to standard output and exit. Every\n"
         "rule starts on its first day from 1 January 1901; earlier dates are not\n"

@@ -46,6 +46,8 @@ public:
     virtual void ensureFile(std::string const& name) = 0;
 
     virtual std::unique_ptr<LineSource> readLines(std::string const& name) = 0;
+    // As readLines, but nullptr for a file that does not exist.
+    virtual std::unique_ptr<LineSource> readLinesIfPresent(std::string const& name) = 0;
 
     // The whole content of a small file; the empty text when it is missing.
     virtual std::string readWhole(std::string const& name) = 0;

@@ -17,15 +17,22 @@ namespace platform {
 
 namespace {
 
-FileDescriptor openOrFail(std::string const& path, int flags)
+// The opened file, or an invalid descriptor with errno telling why not.
+FileDescriptor openRetrying(std::string const& path, int flags)
 {
     int descriptor;
     do
         descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0)
-        failWithErrno();
     return FileDescriptor {descriptor};
+}
+
+FileDescriptor openOrFail(std::string const& path, int flags)
+{
+    FileDescriptor file = openRetrying(path, flags);
+    if (!file.valid())
+        failWithErrno();
+    return file;
 }
 
 void writeAll(int descriptor, std::string_view bytes)
@@ -127,6 +134,17 @@ void PosixFiles::ensureFile(std::string const& name)
 std::unique_ptr<console::LineSource> PosixFiles::readLines(std::string const& name)
 {
     return std::make_unique<LineReader>(openOrFail(pathOf(name), O_RDONLY));
+}
+
+std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string const& name)
+{
+    FileDescriptor file = openRetrying(pathOf(name), O_RDONLY);
+    if (!file.valid()) {
+        if (errno == ENOENT)
+            return nullptr;
+        failWithErrno();
+    }
+    return std::make_unique<LineReader>(std::move(file));
 }
 
 std::string PosixFiles::readWhole(std::string const& name)

@@ -16,6 +16,7 @@ public:
 
     void ensureFile(std::string const& name) override;
     std::unique_ptr<console::LineSource> readLines(std::string const& name) override;
+    std::unique_ptr<console::LineSource> readLinesIfPresent(std::string const& name) override;
     std::string readWhole(std::string const& name) override;
     void replaceWhole(std::string const& name, std::string_view content) override;
     void appendLines(std::string const& name, std::string_view lines) override;
