@@ -398,3 +398,27 @@ TEST_F(TerminalProgram, WithoutColoursTheShownDayTodayAndHotLettersStandOut)
     EXPECT_NE(menu.find("\x1b[7mG"), std::string::npos) << menu;
     EXPECT_EQ(pane.rowWithAttributes(5).find("\x1b["), std::string::npos) << "ordinary text stays plain";
 }
+
+TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Bytes)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    pane.type("SND");
+    ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 1 THEN ENTER"));
+    // The euro sign and the dash are not in the set: they are refused.
+    pane.type("Grüße Müller ½ año€—");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 2 THEN ENTER"));
+    // The cut at 35 counts characters, not the bytes they take in UTF-8.
+    pane.type("äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöü");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 3 THEN ENTER"));
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitFor(12, "Grüße Müller ½ año"));
+    std::string cut;
+    while (cut.size() < 35)
+        cut += "\x84\x94\x81";
+    cut.resize(35);
+    EXPECT_EQ(pane.dir.read("DATEDATA.DAT"),
+        "@12-22-20267\r\nGr\x81\xE1" "e M\x81ller \xAB" " a\xA4o\r\n" + cut + "\r\n\r\n");
+}
