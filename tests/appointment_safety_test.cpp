@@ -292,7 +292,7 @@ TEST(AppointmentSafety, AFailedAppendEndsWithItsMessage)
         {
             return files_.rewriteKeepingIf(name, keep, confirm);
         }
-        bool changeLocked(std::string const& name,
+        std::string changeLocked(std::string const& name,
             std::function<std::optional<console::SmallFileChange>(console::LineSource&)> const& change) override
         {
             return files_.changeLocked(name, change);

@@ -38,6 +38,11 @@ TEST(ColorFile, AStartWritesTheFiveValuesOnlyWhenTheBytesChangeAndKeepsWhatItDid
     program.run("");
     EXPECT_EQ(program.dir.read("COLORS.DAT"), "7\r\n5\r\n4\r\n1\r\n10\r\n");
     EXPECT_EQ(program.dir.read("COLORS.DAT.BAK"), "99\r\n");
+
+    program.dir.write("COLORS.DAT", "98\r\n");
+    program.run("");
+    EXPECT_EQ(program.dir.read("COLORS.DAT.BAK"), "99\r\n") << "a copy kept before is never overwritten";
+    EXPECT_EQ(program.dir.read("COLORS.DAT.BAK.2"), "98\r\n");
 }
 
 TEST(ColorScheme, ChoosingASchemeSavesItAndRestartsOnToday)

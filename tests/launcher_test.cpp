@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -232,7 +233,7 @@ TEST(Launcher, AddAsksFourQuestionsAndKeepsTheEntryOnlyAfterYes)
     EXPECT_EQ(asking.text(6, 30, 44), "  ADD A PROGRAM");
     EXPECT_EQ(asking.text(12, 28, 48), "ENTER THE SCREEN NAME");
     EXPECT_EQ(asking.text(13, 28, 45), "   FOR NEW PROGRAM");
-    EXPECT_EQ(asking.text(14, 28, 41), "? \"Mail, news\"");
+    EXPECT_EQ(asking.text(14, 28, 43), padded("? Mail, news", 16)) << "the answer as it is stored";
     EXPECT_EQ(asking.text(15, 28, 48), "DRIVE (C OR OTHER)? d");
     EXPECT_EQ(asking.text(16, 28, 47), "DIRECTORY (\\EXAMPLE)");
     EXPECT_EQ(asking.text(17, 28, 33), "? \\net");
@@ -256,6 +257,33 @@ TEST(Launcher, AddAsksFourQuestionsAndKeepsTheEntryOnlyAfterYes)
     ProgramRun blank;
     blank.run("\x1bsa\r\r\r\ry");
     EXPECT_EQ(blank.dir.read("LAUNCH.DAT"), "1\r\n\"\",\"\",\"\",\"\"\r\n");
+}
+
+// A rejected reply leaves nothing behind: the confirmation looks as if the
+// accepted answer had been typed at once, and Y stores what it shows.
+TEST(Launcher, ARejectedAddAnswerLeavesNoTraceAndTheConfirmationShowsWhatIsStored)
+{
+    std::vector<std::string> const answers {"x", "d", "\\net", "pine"};
+    auto const typed = [&](std::size_t rejectedAt) {
+        std::string keys = "\x1bsa";
+        for (std::size_t question = 0; question < answers.size(); ++question)
+            keys += (question == rejectedAt ? "a,b\r" : "") + answers[question] + "\r";
+        return keys;
+    };
+    ProgramRun clean;
+    clean.run(typed(answers.size()));
+    for (std::size_t rejectedAt = 0; rejectedAt < answers.size(); ++rejectedAt) {
+        ProgramRun program;
+        program.run(typed(rejectedAt));
+        for (int row = 1; row <= 43; ++row)
+            EXPECT_EQ(program.row(row), clean.row(row)) << "question " << rejectedAt + 1 << ", row " << row;
+        program.run(typed(rejectedAt) + "y");
+        EXPECT_EQ(program.dir.read("LAUNCH.DAT"), "1\r\n" + entryLine("x", "d", "\\net", "pine"))
+            << "question " << rejectedAt + 1;
+    }
+    EXPECT_EQ(clean.text(14, 1, 80), padded(std::string(27, ' ') + "? x", 80));
+    for (int row = 15; row <= 27; ++row)
+        EXPECT_EQ(clean.text(row, 1, 27), std::string(27, ' ')) << "row " << row;
 }
 
 TEST(Launcher, AddIsIgnoredWhenTheListIsFull)
@@ -317,38 +345,49 @@ TEST(Launcher, TwoCopiesChangeTheListAsTheFileHoldsIt)
 
 TEST(Launcher, AHandEditedListIsReadAndKeptWholeWhenARewriteWouldLoseAnything)
 {
-    std::string const notice = "LAUNCH.DAT was not understood; kept as LAUNCH.DAT.BAK";
     std::string const two = listOf({"A", "B"});
+    std::string const earlier = "earlier\r\n";
     struct Case {
         char const* what;
         std::string before;
         std::string after;
-        bool kept;
+        std::string keptAs;                 // empty when nothing is kept
+        std::vector<std::string> copies {};  // kept before, holding `earlier`
     };
     Case const cases[] {
-        {"byte order mark", "\xEF\xBB\xBF" + two, two, false},
-        {"CR alone", "2\r\"A\",\"C\",\"\\\",\"P.EXE\"\r\"B\",\"C\",\"\\\",\"P.EXE\"\r", two, false},
-        {"stray line at the end", two + "stray\r\n", two, false},
-        {"tab before an entry", "2\r\n\t" + entryLine("A") + entryLine("B"), two, true},
-        {"comment before the count", "; mine\r\n" + two, "0\r\n", true},
-        {"NUL after the count", std::string {"2\0\r\n", 4} + entryLine("A") + entryLine("B"), "0\r\n", true},
-        {"count above the entries", "3\r\n" + entryLine("A") + entryLine("B"), two, true},
+        {"byte order mark", "\xEF\xBB\xBF" + two, two, ""},
+        {"CR alone", "2\r\"A\",\"C\",\"\\\",\"P.EXE\"\r\"B\",\"C\",\"\\\",\"P.EXE\"\r", two, ""},
+        {"blank lines at the end", two + "\r\n \t\r\n", two, ""},
+        {"stray line at the end", two + "stray\r\n", two, "LAUNCH.DAT.BAK"},
+        {"comment at the end", two + "; my comment\r\n", two, "LAUNCH.DAT.BAK"},
+        {"tab before an entry", "2\r\n\t" + entryLine("A") + entryLine("B"), two, "LAUNCH.DAT.BAK"},
+        {"comment before the count", "; mine\r\n" + two, "0\r\n", "LAUNCH.DAT.BAK"},
+        {"NUL after the count", std::string {"2\0\r\n", 4} + entryLine("A") + entryLine("B"), "0\r\n", "LAUNCH.DAT.BAK"},
+        {"count above the entries", "3\r\n" + entryLine("A") + entryLine("B"), two, "LAUNCH.DAT.BAK"},
+        {"a copy kept before", two + ";\r\n", two, "LAUNCH.DAT.BAK.2", {"LAUNCH.DAT.BAK"}},
+        {"two copies kept before", two + ";\r\n", two, "LAUNCH.DAT.BAK.3", {"LAUNCH.DAT.BAK", "LAUNCH.DAT.BAK.2"}},
+        {"the first free name", two + ";\r\n", two, "LAUNCH.DAT.BAK.2", {"LAUNCH.DAT.BAK", "LAUNCH.DAT.BAK.3"}},
     };
     for (Case const& c : cases) {
         ProgramRun program;
         program.dir.write("LAUNCH.DAT", c.before);
+        for (std::string const& copy : c.copies)
+            program.dir.write(copy, earlier);
         program.run("\x1b");
         EXPECT_EQ(program.dir.read("LAUNCH.DAT"), c.after) << c.what;
-        EXPECT_EQ(program.dir.exists("LAUNCH.DAT.BAK"), c.kept) << c.what;
-        if (c.kept) {
-            EXPECT_EQ(program.dir.read("LAUNCH.DAT.BAK"), c.before) << c.what;
+        EXPECT_EQ(program.dir.exists("LAUNCH.DAT.BAK"), !c.keptAs.empty()) << c.what;
+        if (!c.keptAs.empty()) {
+            EXPECT_EQ(program.dir.read(c.keptAs), c.before) << c.what;
         }
-        EXPECT_EQ(program.text(32, 14, 66), c.kept ? notice : std::string(53, ' ')) << c.what;
+        for (std::string const& copy : c.copies)
+            EXPECT_EQ(program.dir.read(copy), earlier) << c.what << ": " << copy << " stays";
+        std::string const notice = c.keptAs.empty() ? "" : "LAUNCH.DAT was not understood; kept as " + c.keptAs;
+        EXPECT_EQ(program.text(32, 1, 80), padded(std::string(13, ' ') + notice, 80)) << c.what;
         if (c.after == two) {
             EXPECT_EQ(menuRow(program, 14), padded(" 2 ) B", 52)) << c.what;
         }
         program.run("\x1b");
-        EXPECT_EQ(program.text(32, 14, 66), std::string(53, ' ')) << c.what << ": said once";
+        EXPECT_EQ(program.row(32), std::string(80, ' ')) << c.what << ": said once";
     }
 }
 

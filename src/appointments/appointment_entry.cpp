@@ -43,7 +43,7 @@ std::string askField(console::Console& console, console::TextPos at, std::string
         console::clearPromptRow(console.screen);
         console.screen.locate(at);
         std::string const reply
-            = console::askOnPromptRow(console.screen, [&] { return console::promptText(console, prompt); });
+            = console::askLeavingScreenAsItWas(console.screen, [&] { return console::promptText(console, prompt); });
         if (std::optional<std::string> taken = field(reply))
             return *taken;
     }
@@ -100,7 +100,7 @@ std::string askTextLine(console::Console& console, colours::ColorSlots const& co
     screen.setColor(colors.text());
     screen.drawBox({334, 7}, {615, 16}, entryBoxAttribute);
     screen.locate({2, 41});
-    return storedTextLine(console::askOnPromptRow(screen, [&] { return console::promptText(console, ""); }));
+    return storedTextLine(console::askLeavingScreenAsItWas(screen, [&] { return console::promptText(console, ""); }));
 }
 
 // The text lines up to the empty one that ends them, which is kept. When only

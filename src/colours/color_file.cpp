@@ -35,12 +35,27 @@ std::optional<std::string_view> nextFilledLine(console::EditedLines& lines)
     return line;
 }
 
+bool isMarkerLine(std::string_view line)
+{
+    return line == console::writtenNumber(newColorsMarker);
+}
+
 // A file that starts with the marker is new; it is understood when the marker
 // line is all it holds.
 ColorFileReading newFile(console::EditedLines& lines, std::string_view markerLine)
 {
-    bool const onlyTheMarker = markerLine == console::writtenNumber(newColorsMarker) && !nextFilledLine(lines);
+    bool const onlyTheMarker = isMarkerLine(markerLine) && !nextFilledLine(lines);
     return {defaultColorSlots, onlyTheMarker};
+}
+
+// After the fifth value only blank lines may follow, and once the marker line
+// a start may leave there; any other text would be lost by a rewrite.
+bool nothingFollows(console::EditedLines& lines)
+{
+    std::optional<std::string_view> line = nextFilledLine(lines);
+    if (line && isMarkerLine(*line))
+        line = nextFilledLine(lines);
+    return !line;
 }
 
 }
@@ -68,7 +83,7 @@ ColorFileReading readColorFile(console::LineSource& source)
         asWritten = asWritten && slot == first + 1 && reader.atEnd()
             && *line == console::writtenNumber(static_cast<float>(slots.values[first]));
     }
-    return {slots, asWritten};
+    return {slots, asWritten && nothingFollows(lines)};
 }
 
 std::string colorFileContent(ColorSlots const& slots)

@@ -13,7 +13,8 @@ inline constexpr char const* colorFileName = "COLORS.DAT";
 // defaults when it is missing, empty or new, and writes the five values back
 // when the file's bytes differ from them. A file with fewer than five values
 // or a value that is no colour gives the defaults; one that was not
-// understood is kept whole as COLORS.DAT.BAK before it is replaced.
+// understood is kept whole before it is replaced, as COLORS.DAT.BAK or, when
+// that is taken, the first free of COLORS.DAT.BAK.2, COLORS.DAT.BAK.3, ...
 ColorSlots loadColorSlots(console::Files& files);
 
 // Writes the five slots to COLORS.DAT, one number a line, unless it holds
@@ -28,14 +29,15 @@ struct ColorFileReading {
     ColorSlots slots;
     // True when replacing the file by the slots' form loses nothing: the file
     // is empty, holds only the new-file marker "50", or gives its five values
-    // on five lines exactly as they are written (a byte order mark, the kind
-    // of line ends, blank lines, and whatever follows the fifth value aside).
+    // on five lines exactly as they are written, followed by nothing but
+    // blank lines and at most the marker line "50" a start may leave (a byte
+    // order mark and the kind of line ends aside).
     bool understood;
 };
 
 // The slots of a COLORS.DAT read from its start; memory stays the same
-// whatever the file's size, as reading stops once the five values are read or
-// one is no colour.
+// whatever the file's size, as reading goes line by line and stops at the
+// first text after the five values, or at a value that is no colour.
 ColorFileReading readColorFile(console::LineSource& lines);
 
 // The background and the colour of attribute 1 come from slots 1 and 4.

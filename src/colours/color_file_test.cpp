@@ -30,7 +30,10 @@ TEST(ColorFile, ContentsTheSlotsTheyGiveAndWhetherARewriteLosesAnything)
         {"39\r7\r4\r5\r9\r", {{39, 7, 4, 5, 9}}, true},                     // CR alone
         {"\xEF\xBB\xBF" "39\r\n7\r\n4\r\n5\r\n9\r\n", {{39, 7, 4, 5, 9}}, true},  // byte order mark
         {"8\r\n7\r\n2\r\n3\r\n12\r\n50\r\n", {{8, 7, 2, 3, 12}}, true},     // a marker left behind
-        {"8\r\n7\r\n2\r\n3\r\n12\r\nanything\r\n", {{8, 7, 2, 3, 12}}, true},
+        {"8\r\n7\r\n2\r\n3\r\n12\r\n\r\n50\r\n \r\n", {{8, 7, 2, 3, 12}}, true},  // blanks around it
+        {"8\r\n7\r\n2\r\n3\r\n12\r\n; my note\r\n", {{8, 7, 2, 3, 12}}, false},  // a rewrite would lose it
+        {"8\r\n7\r\n2\r\n3\r\n12\r\n50\r\n50\r\n", {{8, 7, 2, 3, 12}}, false},  // one marker only
+        {"8\r\n7\r\n2\r\n3\r\n12\r\n50,1\r\n", {{8, 7, 2, 3, 12}}, false},
         {"\t8 \r\n7\r\n2\r\n3\r\n12\r\n", {{8, 7, 2, 3, 12}}, false},       // blanks around a value
         {"8,7,2,3,12\r\n", {{8, 7, 2, 3, 12}}, false},                        // five values on one line
         {"50\r\n7\r\n2\r\n3\r\n12\r\n", defaults, false},                 // a first value of 50 counts as new

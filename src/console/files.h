@@ -27,7 +27,8 @@ public:
 };
 
 // Whether a change of a small file first keeps the old content whole beside
-// it, as NAME.BAK.
+// it, as NAME.BAK or, when that name is taken, as the first free one of
+// NAME.BAK.2, NAME.BAK.3, ..., so a copy kept earlier is never overwritten.
 enum class KeepOld { No, Yes };
 
 // What a small file becomes.
@@ -81,8 +82,9 @@ public:
     // it becomes, or nullopt to leave it. The new content replaces the old
     // atomically before the lock goes, and only when its bytes differ, so a
     // file that stays the same is never written (a read-only one can still be
-    // read). Returns true when the file was replaced.
-    virtual bool changeLocked(std::string const& name,
+    // read). Returns the name the old content was kept under (KeepOld::Yes
+    // and the file replaced), or the empty text when no copy was kept.
+    virtual std::string changeLocked(std::string const& name,
         std::function<std::optional<SmallFileChange>(LineSource& current)> const& change)
         = 0;
 

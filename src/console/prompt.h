@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,19 @@ std::string promptText(Typing typing, std::string_view prompt);
 
 // The same for a number; an empty reply is 0.
 float promptNumber(Typing typing, std::string_view prompt);
+
+// Asks one question at the cursor: `ask` prompts and gives the answer. A
+// reply running past the row's end, a "Redo from start" and the question
+// asked again below it write over the rows around the question, or scroll
+// them away; once the answer is taken the screen shows again what it showed
+// before the question, so only what the caller prints then stays.
+template<typename Ask>
+auto askLeavingScreenAsItWas(Screen& screen, Ask ask)
+{
+    auto const before = std::make_unique<Screen>(screen);
+    auto answer = ask();
+    screen.restorePicture(*before);
+    return answer;
+}
 
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <string>
 
 #include "console/screen.h"
 
@@ -11,20 +11,6 @@ inline void clearPromptRow(Screen& screen)
 {
     screen.locate({2, 2});
     screen.printText(std::string(77, ' '), LineEnd::Yes);
-}
-
-// Asks one question on the prompt row: `ask` prompts at the cursor and gives
-// the answer. A reply running past the row's end, a "Redo from start" and the
-// question asked again below it write over the rows around the prompt row, or
-// scroll them away; once the answer is taken the screen shows again what it
-// showed before the question, ready for what comes next on the prompt row.
-template<typename Ask>
-auto askOnPromptRow(Screen& screen, Ask ask)
-{
-    auto const before = std::make_unique<Screen>(screen);
-    auto answer = ask();
-    screen.restorePicture(*before);
-    return answer;
 }
 
 }

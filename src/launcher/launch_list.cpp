@@ -34,19 +34,10 @@ std::optional<LaunchEntry> entryOf(std::string_view line)
     return entry;
 }
 
-// A text is written between double quotes, so it cannot hold one: a quote
-// typed or read unquoted becomes an apostrophe, which keeps the rest of the
-// text instead of cutting it at the quote on the next load.
-std::string storable(std::string text)
-{
-    std::replace(text.begin(), text.end(), '"', '\'');
-    return text;
-}
-
 std::string entryLine(LaunchEntry const& entry)
 {
-    return console::recordForm({storable(entry.screenName), storable(entry.drive), storable(entry.directory),
-        storable(entry.programFile)});
+    return console::recordForm({storableText(entry.screenName), storableText(entry.drive),
+        storableText(entry.directory), storableText(entry.programFile)});
 }
 
 // A line as the file form writes it, without its line end.
@@ -70,16 +61,13 @@ std::optional<std::string_view> nextFilledLine(console::EditedLines& lines)
 LoadedLaunchList changeLaunchFile(console::Files& files, std::function<void(LaunchList& list)> const& edit)
 {
     LoadedLaunchList loaded;
-    bool understood = true;
-    bool const replaced = files.changeLocked(launchFileName, [&](console::LineSource& current) {
+    loaded.keptCopy = files.changeLocked(launchFileName, [&](console::LineSource& current) {
         LaunchFileReading read = readLaunchFile(current);
         edit(read.list);
         loaded.list = read.list;
-        understood = read.understood;
         return std::optional {console::SmallFileChange {
-            launchFileContent(read.list), understood ? console::KeepOld::No : console::KeepOld::Yes}};
+            launchFileContent(read.list), read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
     });
-    loaded.keptCopy = replaced && !understood;
     return loaded;
 }
 
@@ -104,8 +92,15 @@ LaunchFileReading readLaunchFile(console::LineSource& source)
         read.list.push_back(std::move(*entry));
     }
     read.understood = read.understood
-        && isWrittenForm(countText, console::recordForm({static_cast<float>(read.list.size())}));
+        && isWrittenForm(countText, console::recordForm({static_cast<float>(read.list.size())}))
+        && !nextFilledLine(lines);
     return read;
+}
+
+std::string storableText(std::string text)
+{
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return text;
 }
 
 std::string launchFileContent(LaunchList const& list)

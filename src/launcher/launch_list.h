@@ -38,15 +38,23 @@ struct LaunchFileReading {
     LaunchList list;
     // True when writing the list back loses nothing the file held: every
     // line up to the last entry the count announces is exactly as the list
-    // writes it again. Aside are a byte order mark, the kind of line ends
-    // (CR LF, LF, or CR alone), lines of nothing but blanks, and whatever
-    // follows the last entry, which the file form ignores.
+    // writes it again, and only lines of nothing but blanks follow it. Aside
+    // are a byte order mark, the kind of line ends (CR LF, LF, or CR alone)
+    // and those blank lines. Text after the last entry, a note a person
+    // wrote there included, is not understood: the file form has no place
+    // for it, so a rewrite would lose it.
     bool understood = true;
 };
 
-// Reading stops after the last entry the count announces, so memory stays
-// the same whatever the file's size.
+// Reading goes line by line and stops at the first text after the last
+// entry, so memory stays the same whatever the file's size.
 LaunchFileReading readLaunchFile(console::LineSource& lines);
+
+// A text as LAUNCH.DAT stores it. A text is written between double quotes,
+// so it cannot hold one: a quote typed or read unquoted becomes an
+// apostrophe, which keeps the rest of the text instead of cutting it at the
+// quote on the next load.
+std::string storableText(std::string text);
 
 // The count on a line of its own, then one line of four quoted texts per entry.
 std::string launchFileContent(LaunchList const& list);
@@ -54,12 +62,11 @@ std::string launchFileContent(LaunchList const& list);
 // The list as LAUNCH.DAT holds it after a load or a change.
 struct LoadedLaunchList {
     LaunchList list;
-    // The file was not understood and has been kept whole as LAUNCH.DAT.BAK
-    // before it was replaced.
-    bool keptCopy = false;
+    // When the file was not understood, the name it has been kept under
+    // whole before it was replaced (LAUNCH.DAT.BAK, or LAUNCH.DAT.BAK.2, ...
+    // when that is taken); empty otherwise.
+    std::string keptCopy;
 };
-
-inline constexpr char const* launchCopyFileName = "LAUNCH.DAT.BAK";
 
 // Every change below is made under the file's lock on what the file holds at
 // that moment, and writes the file only when its bytes change.

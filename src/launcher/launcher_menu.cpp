@@ -1,6 +1,7 @@
 #include "launcher/launcher_menu.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -56,11 +57,13 @@ LauncherExit runLaunchEntry(console::Console& console, LaunchEntry const& entry)
     return {LauncherExit::Way::RunProgram, entry.programFile};
 }
 
-// On a free row below the launcher's frame.
-void showKeptCopyNotice(console::Screen& screen)
+// On a free row below the launcher's frame; copyName is the name the file
+// was kept under.
+void showKeptCopyNotice(console::Screen& screen, std::string_view copyName)
 {
     screen.locate({32, 14});
-    screen.printText("LAUNCH.DAT was not understood; kept as LAUNCH.DAT.BAK", LineEnd::Yes);
+    screen.printText("LAUNCH.DAT was not understood; kept as ", LineEnd::No);
+    screen.printText(copyName, LineEnd::Yes);
 }
 
 std::optional<std::size_t> chosenEntry(console::Key const& key, LaunchList const& list)
@@ -77,13 +80,16 @@ std::optional<std::size_t> chosenEntry(console::Key const& key, LaunchList const
 
 LauncherExit showLauncher(console::Console& console, colours::ColorSlots const& colors)
 {
-    bool keptCopy = false;
+    std::string keptCopy;
     for (;;) {
         LoadedLaunchList const loaded = loadLaunchList(console.files);
         LaunchList const& list = loaded.list;
         drawLauncherMenu(console.screen, colors, list);
-        if (std::exchange(keptCopy, false) || loaded.keptCopy)
-            showKeptCopyNotice(console.screen);
+        // The setup's change kept the copy, or this load did.
+        std::string const fromChange = std::exchange(keptCopy, {});
+        std::string const& copyName = loaded.keptCopy.empty() ? fromChange : loaded.keptCopy;
+        if (!copyName.empty())
+            showKeptCopyNotice(console.screen, copyName);
         for (bool waiting = true; waiting;) {
             console::Key const key = console.waitKey();
             if (std::optional<std::size_t> const number = chosenEntry(key, list))

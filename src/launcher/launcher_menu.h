@@ -18,8 +18,8 @@ struct LauncherExit {
 };
 
 // The launcher: LAUNCH.DAT loaded (and rewritten when its bytes change), the
-// menu of nine numbered rows under "0 ) DOS", a line below the frame when
-// LAUNCH.DAT was not understood and has been kept as LAUNCH.DAT.BAK, and its
+// menu of nine numbered rows under "0 ) DOS", a line below the frame naming
+// the copy LAUNCH.DAT has been kept as when it was not understood, and its
 // keys. A number up to the count chooses that
 // entry; S opens the setup, after which the launcher starts over from the file.
 // Text is printed in the text colour.

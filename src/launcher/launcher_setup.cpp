@@ -31,10 +31,26 @@ SetupEnd eraseLaunchEntry(console::Console& console, colours::ColorSlots const& 
             return {SetupEnd::Way::ShowLauncher};
         if (number >= 1 && static_cast<std::size_t>(number) <= list.size()) {
             auto const chosen = static_cast<std::size_t>(number);
-            bool const keptCopy = removeLaunchEntry(console.files, chosen, list[chosen - 1]).keptCopy;
-            return {SetupEnd::Way::ShowLauncher, keptCopy};
+            return {SetupEnd::Way::ShowLauncher, removeLaunchEntry(console.files, chosen, list[chosen - 1]).keptCopy};
         }
     }
+}
+
+// Asks one question of the add screen at the cursor. What a rejected reply,
+// "Redo from start" and the question asked again wrote goes again, and the
+// question's row shows the prompt, "? " and the answer as it is stored, so
+// the confirmation shows what Y keeps.
+std::string askInPlace(console::Console& console, std::string_view prompt)
+{
+    console::Screen& screen = console.screen;
+    console::TextPos const at = screen.cursor();
+    std::string const answer = storableText(
+        console::askLeavingScreenAsItWas(screen, [&] { return console::promptText(console, prompt); }));
+    screen.locate(at);
+    screen.printText(prompt, LineEnd::No);
+    screen.printText("? ", LineEnd::No);
+    screen.printText(answer, LineEnd::Yes);
+    return answer;
 }
 
 // The questionnaire for a new last entry, then Y to keep it or N to drop it.
@@ -47,16 +63,16 @@ SetupEnd addLaunchEntry(console::Console& console, colours::ColorSlots const& co
     printAt(screen, {13, 28}, "   FOR NEW PROGRAM");
     LaunchEntry entry;
     screen.locate({14, 28});
-    entry.screenName = console::promptText(console, "");
+    entry.screenName = askInPlace(console, "");
     screen.locate({15, 28});
-    entry.drive = console::promptText(console, "DRIVE (C OR OTHER)");
+    entry.drive = askInPlace(console, "DRIVE (C OR OTHER)");
     printAt(screen, {16, 28}, "DIRECTORY (\\EXAMPLE)");
     screen.locate({17, 28});
-    entry.directory = console::promptText(console, "");
+    entry.directory = askInPlace(console, "");
     printAt(screen, {18, 28}, "PROGRAM NAME?");
     printAt(screen, {19, 28}, "(.EXE, .COM OR .BAT)");
     screen.locate({20, 28});
-    entry.programFile = console::promptText(console, "");
+    entry.programFile = askInPlace(console, "");
     printAt(screen, {launcherPromptRow, 24}, "IS THIS INFO CORRECT  (Y OR N)", LineEnd::Yes);
     for (;;) {
         console::Key const key = console.waitKey();

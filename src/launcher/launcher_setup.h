@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "colours/color_slots.h"
 #include "console/console.h"
 #include "launcher/launch_list.h"
@@ -11,8 +13,9 @@ struct SetupEnd {
         EndProgram,    // the program ends with the launcher screen still showing
     };
     Way way;
-    // The change found LAUNCH.DAT not understood and kept it as LAUNCH.DAT.BAK.
-    bool keptCopy = false;
+    // When the change found LAUNCH.DAT not understood, the name it was kept
+    // under whole; empty otherwise.
+    std::string keptCopy {};
 };
 
 // The setup line on the launcher's prompt row and its keys: A adds an entry,

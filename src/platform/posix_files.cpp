@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -248,6 +249,17 @@ bool holdsExactly(int descriptor, std::string_view content)
     return held == content;
 }
 
+// True when anything, a dangling link included, has this path.
+bool isTaken(std::string const& path)
+{
+    struct stat held {};
+    if (::lstat(path.c_str(), &held) == 0)
+        return true;
+    if (errno != ENOENT)
+        failWithErrno();
+    return false;
+}
+
 // A whole copy of an open file, streamed, put in place atomically.
 void keepCopy(int descriptor, std::string const& copyPath)
 {
@@ -286,7 +298,15 @@ bool PosixFiles::rewriteKeepingIf(std::string const& name, std::function<bool(st
     return true;
 }
 
-bool PosixFiles::changeLocked(std::string const& name,
+std::string PosixFiles::freeCopyName(std::string const& name) const
+{
+    std::string copyName = name + ".BAK";
+    for (int number = 2; isTaken(pathOf(copyName)); ++number)
+        copyName = name + ".BAK." + std::to_string(number);
+    return copyName;
+}
+
+std::string PosixFiles::changeLocked(std::string const& name,
     std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change)
 {
     std::string const path = pathOf(name);
@@ -298,13 +318,16 @@ bool PosixFiles::changeLocked(std::string const& name,
     LineReader current {std::move(reading)};
     std::optional<console::SmallFileChange> const changed = change(current);
     if (!changed || holdsExactly(locked.get(), changed->content))
-        return false;
-    if (changed->keepOld == console::KeepOld::Yes)
-        keepCopy(locked.get(), path + ".BAK");
+        return {};
+    std::string copyName;
+    if (changed->keepOld == console::KeepOld::Yes) {
+        copyName = freeCopyName(name);
+        keepCopy(locked.get(), pathOf(copyName));
+    }
     ReplacementFile replacement {path};
     replacement.write(changed->content);
     replacement.commit();
-    return true;
+    return copyName;
 }
 
 }

@@ -24,13 +24,16 @@ public:
         std::function<bool(std::string_view line)> const& keep) override;
     bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
         std::function<bool()> const& confirm) override;
-    bool changeLocked(std::string const& name,
+    std::string changeLocked(std::string const& name,
         std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change) override;
     void appendAfterReading(std::string const& name,
         std::function<std::string(console::LineSource& lines)> const& compose) override;
 
 private:
     std::string pathOf(std::string const& name) const;
+    // The first of NAME.BAK, NAME.BAK.2, NAME.BAK.3, ... that nothing in the
+    // directory has.
+    std::string freeCopyName(std::string const& name) const;
 
     std::filesystem::path directory_;
 };

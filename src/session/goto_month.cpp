@@ -28,7 +28,7 @@ int askWhole(console::Console& io, console::TextPos at, std::string_view prompt,
         console::clearPromptRow(io.screen);
         io.screen.locate(at);
         float const reply
-            = console::askOnPromptRow(io.screen, [&] { return console::promptNumber(io, prompt); });
+            = console::askLeavingScreenAsItWas(io.screen, [&] { return console::promptNumber(io, prompt); });
         if (console::isWhole(reply) && acceptable(reply))
             return static_cast<int>(reply);
     }
