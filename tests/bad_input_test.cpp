@@ -304,8 +304,10 @@ TEST(BadInput, AHugeColourFileStartsUnderAMemoryLimit)
         std::string after;
     };
     Case const cases[] {
-        {"five colours, then two gigabytes of zero bytes", someColors, std::uintmax_t {2} << 30, someColors},
-        {"nothing but 600 MiB of zero bytes", "", std::uintmax_t {600} << 20, defaultColors},
+        // More than the address space allowed, each kept whole as a copy, since
+        // daywise does not understand them.
+        {"five colours, then 300 MiB of zero bytes", someColors, std::uintmax_t {300} << 20, someColors},
+        {"nothing but 300 MiB of zero bytes", "", std::uintmax_t {300} << 20, defaultColors},
     };
     for (Case const& c : cases) {
         TempDir dir;
@@ -315,8 +317,6 @@ TEST(BadInput, AHugeColourFileStartsUnderAMemoryLimit)
         Finished const finished = run(dir, "N", {.addressSpace = rlim_t {256} << 20});
         EXPECT_EQ(finished.status, 0) << c.what << "\n" << finished.screen;
         EXPECT_EQ(dir.read("COLORS.DAT"), c.after) << c.what;
-        if (c.start.empty()) {
-            EXPECT_EQ(fs::file_size(dir / "COLORS.DAT.BAK"), c.size) << c.what << ": kept whole";
-        }
+        EXPECT_EQ(fs::file_size(dir / "COLORS.DAT.BAK"), c.size) << c.what << ": kept whole";
     }
 }
