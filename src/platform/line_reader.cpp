@@ -56,17 +56,6 @@ void LineReader::skipByteOrderMark()
         start_ += byteOrderMark.size();
 }
 
-std::optional<std::size_t> LineReader::lineEndLength(char const* at) const
-{
-    if (*at == '\n')
-        return 1;
-    if (at + 1 < buffer_.data() + end_)
-        return at[1] == '\n' ? 2 : 1;
-    if (ended_)
-        return 1;
-    return std::nullopt;
-}
-
 std::optional<std::string_view> LineReader::nextLine()
 {
     scanning_ = false;
@@ -107,57 +96,76 @@ std::string_view LineReader::headOfLongLine()
     return head;
 }
 
-std::optional<std::string_view> LineReader::shortLineAt(char const* at)
+// Inline: the header scan cuts out every header of the file here.
+inline char const* LineReader::shortLineEnd(char const* at)
 {
-    // Header lines are this short: one 16-byte compare finds their end.
-    std::size_t const available = static_cast<std::size_t>(buffer_.data() + end_ - at);
-    char const* const lineEnd = lineEndIn(at, std::min<std::size_t>(available, 16));
-    if (!lineEnd)
-        return std::nullopt;
-    std::optional<std::size_t> const ending = lineEndLength(lineEnd);
-    if (!ending)
-        return std::nullopt;
-    start_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + *ending;
-    return std::string_view {at, static_cast<std::size_t>(lineEnd - at)};
+    // Header lines are this short: one 16-byte compare finds their end and
+    // tells a CR LF from a bare CR, when the byte after the end is there.
+    std::size_t const available = std::min<std::size_t>(static_cast<std::size_t>(buffer_.data() + end_ - at), 16);
+#if DAYWISE_SSE2_SCAN
+    __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
+    auto const feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
+    auto const returns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\r'))));
+    unsigned const lineEnds = feeds | returns;
+    if (lineEnds == 0)
+        return nullptr;
+    auto const length = static_cast<std::size_t>(__builtin_ctz(lineEnds));
+    if (length + 1 >= available)
+        return nullptr;
+    start_ = static_cast<std::size_t>(at - buffer_.data()) + length + ((returns & (feeds >> 1)) >> length & 1) + 1;
+    return at + length;
+#else
+    char const* const lineEnd = lineEndIn(at, available);
+    if (!lineEnd || lineEnd + 1 >= at + available)
+        return nullptr;
+    start_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + (lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1);
+    return lineEnd;
+#endif
 }
 
 std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
 {
     for (;;) {
-        char const* found = nullptr;
-        if (scanning_) {
-            found = starts_.next();
-        } else {
-            if (restPending_)
-                skipRest();
-            char const* const begin = buffer_.data() + start_;
-            starts_ = LineStarts {begin, buffer_.data() + end_, first};
-            scanning_ = true;
-            found = unread() > 0 && *begin == first ? begin : starts_.next();
-        }
+        char const* const found = scanning_ ? starts_.next() : startScan(first);
         if (found) {
-            if (std::optional<std::string_view> const line = shortLineAt(found))
-                return line;
+            if (char const* const lineEnd = shortLineEnd(found))
+                return std::string_view {found, static_cast<std::size_t>(lineEnd - found)};
             // A long line, or one near the end of the bytes read.
             start_ = static_cast<std::size_t>(found - buffer_.data());
             return nextLine();
         }
-        // Nothing more here: keep only the last line's start, which may be
-        // followed by `first` after the next read. A CR LF cut by the read
-        // leaves its LF, which starts no line with `first`.
-        scanning_ = false;
-        char const* const rest = buffer_.data() + start_;
-        char const* const afterLastLineEnd = std::find_if(std::make_reverse_iterator(static_cast<char const*>(buffer_.data() + end_)),
-            std::make_reverse_iterator(rest), isLineEndByte).base();
-        if (afterLastLineEnd != rest) {
-            start_ = static_cast<std::size_t>(afterLastLineEnd - buffer_.data());
-        } else if (unread() > 0) {
-            start_ = end_;
-            restPending_ = true;
-        }
-        if (!refill())
+        if (!scanNextRead())
             return std::nullopt;
     }
+}
+
+char const* LineReader::startScan(char first)
+{
+    if (restPending_)
+        skipRest();
+    char const* const begin = buffer_.data() + start_;
+    starts_ = LineStarts {begin, buffer_.data() + end_, first};
+    scanning_ = true;
+    return unread() > 0 && *begin == first ? begin : starts_.next();
+}
+
+bool LineReader::scanNextRead()
+{
+    // Nothing more here: keep only the last line's start, which may be
+    // followed by `first` after the next read. A CR LF cut by the read
+    // leaves its LF, which starts no line with `first`.
+    char const* const rest = buffer_.data() + start_;
+    char const* const afterLastLineEnd
+        = std::find_if(std::make_reverse_iterator(static_cast<char const*>(buffer_.data() + end_)),
+            std::make_reverse_iterator(rest), isLineEndByte)
+              .base();
+    if (afterLastLineEnd != rest) {
+        start_ = static_cast<std::size_t>(afterLastLineEnd - buffer_.data());
+    } else if (unread() > 0) {
+        start_ = end_;
+        restPending_ = true;
+    }
+    return refill();
 }
 
 void LineReader::skipRest()

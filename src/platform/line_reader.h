@@ -35,10 +35,26 @@ public:
 private:
     // The bytes of the line end at `at` (1 or 2); nullopt for a CR that is
     // the last byte read, before the next read tells whether LF follows.
-    std::optional<std::size_t> lineEndLength(char const* at) const;
-    // The line starting at `at`, cut out directly when it is short and its
-    // line end is at hand; nullopt when it is not.
-    std::optional<std::string_view> shortLineAt(char const* at);
+    // Inline: the header scan asks it of every header.
+    std::optional<std::size_t> lineEndLength(char const* at) const
+    {
+        if (*at == '\n')
+            return 1;
+        if (at + 1 < buffer_.data() + end_)
+            return at[1] == '\n' ? 2 : 1;
+        if (ended_)
+            return 1;
+        return std::nullopt;
+    }
+    // The line end of the line starting at `at` when the line is short and
+    // its line end is at hand, with start_ moved past it; nullptr otherwise.
+    char const* shortLineEnd(char const* at);
+    // The first line start of a new scan from start_, at a line start;
+    // nullptr when the bytes read hold no more.
+    char const* startScan(char first);
+    // After the bytes read hold no more line starts: reads on, keeping the
+    // start of the last line; false at the end of the file.
+    bool scanNextRead();
     // Gives the head of a line longer than the longest.
     std::string_view headOfLongLine();
     // After the head of a longer line was given or passed over: passes over

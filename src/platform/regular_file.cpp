@@ -37,7 +37,8 @@ FileDescriptor openRegularFile(std::string const& path, int flags)
         failWithErrno();
     if (!S_ISREG(opened.st_mode))
         failNotRegular();
-    if ((flags & O_PATH) == 0 && ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) < 0)
+    // Of the flags F_SETFL changes, the data files use only O_APPEND.
+    if ((flags & O_PATH) == 0 && ::fcntl(file.get(), F_SETFL, flags & O_APPEND) < 0)
         failWithErrno();
     return file;
 }
