@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,9 +13,6 @@ namespace appointments {
 class ListedLines {
 public:
     ListedLines(console::LineSource& source, ListingDay day);
-    // The test keeps a pointer to this object.
-    ListedLines(ListedLines const&) = delete;
-    ListedLines& operator=(ListedLines const&) = delete;
 
     // nullopt once the file is used up.
     std::optional<std::string_view> next();
@@ -24,7 +20,6 @@ public:
 private:
     console::LineSource& source_;
     ListingDay const day_;
-    std::function<bool(std::string_view header)> const fallsOnDay_;
     bool listing_ = false;
 };
 

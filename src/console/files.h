@@ -11,19 +11,18 @@ namespace console {
 class LineSource {
 public:
     virtual ~LineSource() = default;
-    // The next line without its line end (CR LF, or a bare LF in a file edited
-    // elsewhere); nullopt once the file is used up. A line of more than 16 KiB,
-    // possible only in a file edited or damaged elsewhere, gives its first
-    // 16 KiB. The view stays valid until the next call.
+    // The next line without its line end (CR LF, or in a file edited
+    // elsewhere a bare LF or a bare CR); nullopt once the file is used up. A
+    // UTF-8 byte order mark at the start of the file is no part of the first
+    // line. A line of more than 16 KiB, possible only in a file edited or
+    // damaged elsewhere, gives its first 16 KiB. The view stays valid until
+    // the next call.
     virtual std::optional<std::string_view> nextLine() = 0;
 
-    // The next line whose first byte is `first` and that `wanted` accepts,
-    // as nextLine would give it, passing over the lines between. wanted sees
-    // each line starting with `first` in file order; a scan that passes over
-    // most of them stays inside the reader, which is what makes it fast.
-    virtual std::optional<std::string_view> nextLineStartingWith(
-        char first, std::function<bool(std::string_view line)> const& wanted)
-        = 0;
+    // The next line whose first byte is `first` (no CR or LF), as nextLine
+    // would give it, passing over the lines between; nullopt once the file is
+    // used up.
+    virtual std::optional<std::string_view> nextLineStartingWith(char first) = 0;
 };
 
 // Whether a change of a small file first keeps the old content whole beside

@@ -1,8 +1,6 @@
 #include "platform/descriptor_output.h"
 
-#include <cerrno>
-
-#include <unistd.h>
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -21,29 +19,22 @@ void DescriptorOutput::write(std::string_view text)
     if (held_.size() + text.size() > pieceSize)
         flush();
     if (text.size() >= pieceSize)
-        writeAll(text);
+        send(text);
     else
         held_ += text;
 }
 
 bool DescriptorOutput::flush()
 {
-    writeAll(held_);
+    send(held_);
     held_.clear();
     return !failed_;
 }
 
-void DescriptorOutput::writeAll(std::string_view bytes)
+void DescriptorOutput::send(std::string_view bytes)
 {
-    while (!bytes.empty() && !failed_) {
-        ssize_t const written = ::write(descriptor_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            failed_ = true;
-        else
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!failed_ && !writeAll(descriptor_, bytes))
+        failed_ = true;
 }
 
 }

@@ -21,7 +21,8 @@ public:
     bool flush() override;
 
 private:
-    void writeAll(std::string_view bytes);
+    // Writes the bytes unless a write failed before.
+    void send(std::string_view bytes);
 
     int descriptor_;
     std::string held_;

@@ -4,8 +4,8 @@
 
 #include <fcntl.h>
 
-#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/posix_files.h"
 #include "support/temp_dir.h"
@@ -42,7 +42,11 @@ TEST(LineReader, LineEndsAndLinesLongerThanTheLongest)
     };
     Case const cases[] {
         {"CR LF, bare LF, last line without end", "a\r\nb\n\r\nc", {"a", "b", "", "c"}},
-        {"a CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"a bare CR ends a line", "a\rb\r\r\nc\r", {"a", "b", "", "c"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"a byte order mark at the start is passed over", "\xEF\xBB\xBF@1\r\n", {"@1"}},
+        {"elsewhere it stays", "a\r\n\xEF\xBB\xBF@1", {"a", "\xEF\xBB\xBF@1"}},
+        {"a file of the mark alone", "\xEF\xBB\xBF", {}},
         {"the longest line fits", full + "\r\n" + "x\r\n", {full, "x"}},
         {"one byte over", full + "b\nx\n", {full, "x"}},
         {"over with CR LF", over + "\r\nx\r\n", {full, "x"}},
@@ -57,13 +61,30 @@ TEST(LineReader, TheLineAfterALineManyBuffersLongStartsRightAfterItsLineEnd)
 {
     // Lengths put the CR of the line end at the last byte of a buffer fill.
     for (std::size_t length : {std::size_t {200000}, 4 * longest - 1, 4 * longest, 4 * longest + 1}) {
-        std::string line(length, 'q');
-        line[length / 2] = '\r';
+        std::string const line(length, 'q');
         std::vector<std::string> const lines = readAll(line + "\r\n@next\r\n");
         ASSERT_EQ(lines.size(), 2u) << length;
         EXPECT_EQ(lines[0], line.substr(0, longest)) << length;
         EXPECT_EQ(lines[1], "@next") << length;
     }
+}
+
+TEST(LineReader, ALineEndCutByTheEndOfARead)
+{
+    // The buffer is read 4 x longest bytes at a time: the CR of a CR LF, or a
+    // bare CR, falls on the last byte of the first read or next to it.
+    std::string const filler = std::string(99, 'f') + "\n";
+    for (std::size_t pad = 0; pad < 6; ++pad)
+        for (std::string const ending : {"\r\n", "\r"}) {
+            std::string content;
+            while (content.size() + filler.size() < 4 * longest - 3)
+                content += filler;
+            content += std::string(pad, 'p') + "a" + ending + "@b" + ending + "c" + ending;
+            std::vector<std::string> const lines = readAll(content);
+            ASSERT_GE(lines.size(), 3u);
+            std::vector<std::string> const last(lines.end() - 3, lines.end());
+            EXPECT_EQ(last, (std::vector<std::string> {std::string(pad, 'p') + "a", "@b", "c"})) << pad;
+        }
 }
 
 TEST(PosixFiles, RewriteKeepsALongLineByteForByte)
@@ -89,23 +110,46 @@ TEST(PosixFiles, RewriteKeepsEveryOtherByteAsItStood)
 
 namespace {
 
-// The wanted headers by the header scan and, for comparison, by filtering
-// every line one by one. Headers ending in an odd byte are not wanted, so the
-// scan both stops at headers and passes over them.
+// The headers by the header scan and, for comparison, by reading every line
+// one by one; after a header ending in an even byte the next line is read
+// too, as the day panel reads the lines of an appointment it lists, so the
+// scan both goes on from where it stood and starts again after lines read.
 std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(std::string const& content)
 {
     testing_support::TempDir dir;
     dir.write("FILE", content);
-    std::function<bool(std::string_view)> const wanted = [](std::string_view header) { return header.back() % 2 == 0; };
+    auto const wanted = [](std::string_view header) { return header.back() % 2 == 0; };
     std::pair<std::vector<std::string>, std::vector<std::string>> both;
     LineReader scanning {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
-    while (auto line = scanning.nextLineStartingWith('@', wanted))
+    while (auto line = scanning.nextLineStartingWith('@')) {
         both.first.emplace_back(*line);
+        if (wanted(*line))
+            if (auto const next = scanning.nextLine())
+                both.first.push_back("next: " + std::string {*next});
+    }
     LineReader filtering {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
-    while (auto line = filtering.nextLine())
-        if (!line->empty() && line->front() == '@' && wanted(*line))
+    bool takeNext = false;
+    while (auto line = filtering.nextLine()) {
+        if (std::exchange(takeNext, false)) {
+            both.second.push_back("next: " + std::string {*line});
+        } else if (!line->empty() && line->front() == '@') {
             both.second.emplace_back(*line);
+            takeNext = wanted(*line);
+        }
+    }
     return both;
+}
+
+// The content with every line end a bare CR.
+std::string bareReturns(std::string content)
+{
+    std::string bare;
+    for (std::size_t i = 0; i < content.size(); ++i)
+        if (content[i] != '\n')
+            bare += content[i];
+        else if (i == 0 || content[i - 1] != '\r')
+            bare += '\r';
+    return bare;
 }
 
 }
@@ -125,6 +169,9 @@ TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
         {"no headers", "x@\r\n y\r\n"},
         {"after a bare CR", "x\r@y\r\n@z\r\n"},
         {"many, across reads", bulk},
+        {"many with bare CR line ends, across reads", bareReturns(bulk)},
+        {"a byte order mark before the first", "\xEF\xBB\xBF@2\r\ntext\r\n@4\r\n"},
+        {"bare CR line ends", "@2\rtext\r@4\r@3\r\r@6"},
         {"after a line longer than the buffer", std::string(200'000, 'x') + "@\n@head\r\n" + std::string(70'000, '@')},
         {"a header longer than the longest line", "@" + std::string(3 * longest, 'h') + "\r\n@next\r\n"},
         {"an unwanted header longer than the longest line", "@" + std::string(3 * longest, 'i') + "\r\n@next\r\n"},
@@ -142,7 +189,7 @@ TEST(LineReader, TheHeaderScanFindsHeadersAtEveryPlaceInItsBlocksOfBytes)
     // 16 directly: headers on both sides of each block's edge, at the end of
     // the file with and without a line end, short and long ones.
     std::string const endings[] {"@1\r\n@3\r\ntext\r\n@2", "@12-05-19943\r\ntext\r\n\r\n@12-05-19944\r\n",
-        "@" + std::string(20, '1') + "\n@", "@2\n\n@5\r\ntext\r\n@"};
+        "@" + std::string(20, '1') + "\n@", "@2\n\n@5\r\ntext\r\n@", "@2\r@4\rtext\r@1\r\r@6\r"};
     for (std::size_t before = 0; before < 140; ++before) {
         std::string const start = std::string(before, 'x') + "\n";
         for (std::string const& ending : endings) {

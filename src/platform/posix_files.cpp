@@ -11,41 +11,23 @@
 
 #include "console/fatal_error.h"
 #include "platform/failure_message.h"
+#include "platform/interrupted.h"
 #include "platform/line_reader.h"
+#include "platform/regular_file.h"
 #include "platform/replacement_file.h"
+#include "platform/temporary_names.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
 namespace {
 
-// The opened file, or an invalid descriptor with errno telling why not.
-FileDescriptor openRetrying(std::string const& path, int flags)
-{
-    int descriptor;
-    do
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    while (descriptor < 0 && errno == EINTR);
-    return FileDescriptor {descriptor};
-}
-
 FileDescriptor openOrFail(std::string const& path, int flags)
 {
-    FileDescriptor file = openRetrying(path, flags);
+    FileDescriptor file = openRegularFile(path, flags);
     if (!file.valid())
         failWithErrno();
     return file;
-}
-
-void writeAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t const written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            failWithErrno();
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
 }
 
 // Opens the file and locks it. A rewrite by another program replaces the file
@@ -55,11 +37,7 @@ FileDescriptor openLocked(std::string const& path, int flags)
 {
     for (;;) {
         FileDescriptor file = openOrFail(path, flags);
-        int locked;
-        do
-            locked = ::flock(file.get(), LOCK_EX);
-        while (locked < 0 && errno == EINTR);
-        if (locked < 0)
+        if (retryOnInterrupt([&] { return ::flock(file.get(), LOCK_EX); }) < 0)
             failWithErrno();
         struct stat opened {}, named {};
         if (::fstat(file.get(), &opened) < 0)
@@ -95,7 +73,8 @@ std::vector<ByteRange> droppedRanges(LineReader lines, std::function<bool(std::s
 bool endsWithLineEnd(int descriptor, off_t size)
 {
     char last = '\n';
-    return size == 0 || (::pread(descriptor, &last, 1, size - 1) == 1 && last == '\n');
+    return size == 0
+        || (retryOnInterrupt([&] { return ::pread(descriptor, &last, 1, size - 1); }) == 1 && isLineEndByte(last));
 }
 
 // Adds the lines to a file opened locked for appending; a part-written
@@ -109,8 +88,7 @@ void appendLocked(FileDescriptor const& file, std::string_view lines)
     std::string bytes = endsWithLineEnd(file.get(), before.st_size) ? "" : "\r\n";
     bytes += lines;
     try {
-        writeAll(file.get(), bytes);
-        if (::fsync(file.get()) < 0)
+        if (!writeAll(file.get(), bytes) || ::fsync(file.get()) < 0)
             failWithErrno();
     } catch (console::FatalError const&) {
         [[maybe_unused]] int const ignored = ::ftruncate(file.get(), before.st_size);
@@ -129,7 +107,15 @@ std::string PosixFiles::pathOf(std::string const& name) const
 
 void PosixFiles::ensureFile(std::string const& name)
 {
-    openOrFail(pathOf(name), O_WRONLY | O_APPEND | O_CREAT);
+    std::string const path = pathOf(name);
+    // An existing file needs no access rights, so a read-only calendar can be
+    // browsed; only a missing one is created.
+    FileDescriptor file = openRegularFile(path, O_PATH);
+    if (!file.valid() && errno == ENOENT)
+        file = openRegularFile(path, O_WRONLY | O_CREAT);
+    if (!file.valid())
+        failWithErrno();
+    removeLeftoverTemporaries(path);
 }
 
 std::unique_ptr<console::LineSource> PosixFiles::readLines(std::string const& name)
@@ -139,7 +125,7 @@ std::unique_ptr<console::LineSource> PosixFiles::readLines(std::string const& na
 
 std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string const& name)
 {
-    FileDescriptor file = openRetrying(pathOf(name), O_RDONLY);
+    FileDescriptor file = openRegularFile(pathOf(name), O_RDONLY);
     if (!file.valid()) {
         if (errno == ENOENT)
             return nullptr;
@@ -150,7 +136,7 @@ std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string 
 
 std::string PosixFiles::readWhole(std::string const& name)
 {
-    FileDescriptor file {::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC)};
+    FileDescriptor file = openRegularFile(pathOf(name), O_RDONLY);
     if (!file.valid()) {
         if (errno == ENOENT)
             return {};
@@ -159,9 +145,7 @@ std::string PosixFiles::readWhole(std::string const& name)
     std::string content;
     char buffer[4096];
     for (;;) {
-        ssize_t const got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        ssize_t const got = retryOnInterrupt([&] { return ::read(file.get(), buffer, sizeof buffer); });
         if (got < 0)
             failWithErrno();
         if (got == 0)

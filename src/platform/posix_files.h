@@ -5,9 +5,10 @@
 
 namespace platform {
 
-// The data files of one directory. Rewrites go through a temporary file in
-// the same directory that is flushed to disk and renamed over the old one, so
-// a crash or a full disk leaves the old file or the new one. Appends and
+// The data files of one directory. Rewrites go through a ReplacementFile: a
+// temporary file beside the file that is flushed to disk and renamed over it,
+// so a crash or a full disk leaves the old file or the new one. Only regular
+// files are opened, never waiting on a FIFO or a device. Appends and
 // rewrites of a file hold an exclusive lock on it (flock), so two programs
 // working in the same directory never lose each other's changes.
 class PosixFiles final : public console::Files {

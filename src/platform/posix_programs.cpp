@@ -1,6 +1,5 @@
 #include "platform/posix_programs.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/failure_message.h"
 #include "platform/file_descriptor.h"
 #include "platform/internal_commands.h"
+#include "platform/interrupted.h"
 #include "platform/program_lookup.h"
 #include "platform/terminal_need.h"
 
@@ -45,9 +45,7 @@ std::string readAll(int descriptor)
     std::string output;
     char buffer[4096];
     for (;;) {
-        ssize_t const got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        ssize_t const got = retryOnInterrupt([&] { return ::read(descriptor, buffer, sizeof buffer); });
         if (got <= 0)
             return output;
         output.append(buffer, static_cast<std::size_t>(got));
@@ -57,7 +55,7 @@ std::string readAll(int descriptor)
 void waitFor(pid_t child)
 {
     int status;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    retryOnInterrupt([&] { return ::waitpid(child, &status, 0); });
 }
 
 // Runs a program in a directory with its input from /dev/null and both output

@@ -2,26 +2,50 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include "platform/failure_message.h"
+#include "platform/interrupted.h"
+#include "platform/regular_file.h"
+#include "platform/temporary_names.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
 namespace {
 
 constexpr std::size_t bufferLimit = 64 * 1024;
+// As many links as the system itself follows before it gives ELOOP.
+constexpr int mostLinks = 40;
 
-// The mode of the file being replaced, or what a new file would get.
-mode_t modeFor(std::string const& target)
+// The file a name stands for: symbolic links are followed to the file they
+// name, which need not exist yet.
+std::string linkedFile(std::string path)
 {
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
+    for (int links = 0; links < mostLinks; ++links) {
+        char named[PATH_MAX];
+        ssize_t const length = ::readlink(path.c_str(), named, sizeof named);
+        // Not a link, or no file of that name: the name itself.
+        if (length < 0)
+            return path;
+        if (static_cast<std::size_t>(length) == sizeof named) {
+            errno = ENAMETOOLONG;
+            failWithErrno();
+        }
+        std::filesystem::path const link {std::string {named, static_cast<std::size_t>(length)}};
+        path = link.is_absolute() ? link.string() : (std::filesystem::path {path}.parent_path() / link).string();
+    }
+    errno = ELOOP;
+    failWithErrno();
+}
+
+// The mode a new file gets.
+mode_t newFileMode()
+{
     mode_t const mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -37,17 +61,74 @@ void syncDirectoryOf(std::string const& target)
         ::fsync(folder.get());
 }
 
+// For file systems that cannot copy between files themselves.
+void copyByReading(int source, off_t offset, std::uint64_t to, int destination)
+{
+    std::string block(bufferLimit, '\0');
+    while (static_cast<std::uint64_t>(offset) < to) {
+        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), block.size()));
+        ssize_t const got = retryOnInterrupt([&] { return ::pread(source, block.data(), wanted, offset); });
+        if (got < 0)
+            failWithErrno();
+        if (got == 0)
+            return;
+        offset += got;
+        if (!writeAll(destination, std::string_view {block.data(), static_cast<std::size_t>(got)}))
+            failWithErrno();
+    }
 }
 
-ReplacementFile::ReplacementFile(std::string target) : target_ {std::move(target)}
+// Copies bytes from..to of source to the position of destination (to may lie
+// past the end of source).
+void copyBytes(int source, std::uint64_t from, std::uint64_t to, int destination)
 {
-    std::filesystem::path const path {target_};
-    temporary_ = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    auto offset = static_cast<off_t>(from);
+    while (static_cast<std::uint64_t>(offset) < to) {
+        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), 1 << 30));
+        ssize_t const copied = retryOnInterrupt(
+            [&] { return ::copy_file_range(source, &offset, destination, nullptr, wanted, 0); });
+        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+            copyByReading(source, offset, to, destination);
+            return;
+        }
+        if (copied < 0)
+            failWithErrno();
+        if (copied == 0)
+            return;
+    }
+}
+
+}
+
+ReplacementFile::ReplacementFile(std::string const& target) : target_ {linkedFile(target)}
+{
+    // The old file must be one we may write: the rename would go round its mode.
+    existing_ = openRegularFile(target_, O_WRONLY);
+    if (!existing_.valid() && errno != ENOENT)
+        failWithErrno();
+    if (existing_.valid() && ::fstat(existing_.get(), &existingStatus_) < 0)
+        failWithErrno();
+    removeLeftoverTemporaries(target_);
+    temporary_ = temporaryPatternFor(target_);
     int const descriptor = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (descriptor < 0)
         failWithErrno();
     file_ = FileDescriptor {descriptor};
-    if (::fchmod(descriptor, modeFor(target_)) < 0) {
+    takeOverOwnership();
+}
+
+// The owner first: a change of owner clears the set-id bits of the mode.
+void ReplacementFile::takeOverOwnership()
+{
+    mode_t mode = newFileMode();
+    if (existing_.valid()) {
+        mode = existingStatus_.st_mode & 07777;
+        // Only root may give a file away; an owner may still keep its group.
+        if (::fchown(file_.get(), existingStatus_.st_uid, existingStatus_.st_gid) < 0) {
+            [[maybe_unused]] int const ignored = ::fchown(file_.get(), static_cast<uid_t>(-1), existingStatus_.st_gid);
+        }
+    }
+    if (::fchmod(file_.get(), mode) < 0) {
         ::unlink(temporary_.c_str());
         failWithErrno();
     }
@@ -68,55 +149,15 @@ void ReplacementFile::write(std::string_view bytes)
 
 void ReplacementFile::flushBuffer()
 {
-    std::string_view rest {buffer_};
-    while (!rest.empty()) {
-        ssize_t const written = ::write(file_.get(), rest.data(), rest.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            failWithErrno();
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!writeAll(file_.get(), buffer_))
+        failWithErrno();
     buffer_.clear();
 }
 
 void ReplacementFile::copyFrom(int source, std::uint64_t from, std::uint64_t to)
 {
     flushBuffer();
-    auto offset = static_cast<off_t>(from);
-    while (static_cast<std::uint64_t>(offset) < to) {
-        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), 1 << 30));
-        ssize_t const copied = ::copy_file_range(source, &offset, file_.get(), nullptr, wanted, 0);
-        if (copied < 0 && errno == EINTR)
-            continue;
-        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-            copyByReading(source, offset, to);
-            return;
-        }
-        if (copied < 0)
-            failWithErrno();
-        if (copied == 0)
-            return;
-    }
-}
-
-// For file systems that cannot copy between files themselves.
-void ReplacementFile::copyByReading(int source, off_t offset, std::uint64_t to)
-{
-    std::string block(bufferLimit, '\0');
-    while (static_cast<std::uint64_t>(offset) < to) {
-        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), block.size()));
-        ssize_t const got = ::pread(source, block.data(), wanted, offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failWithErrno();
-        if (got == 0)
-            return;
-        offset += got;
-        write(std::string_view {block.data(), static_cast<std::size_t>(got)});
-    }
-    flushBuffer();
+    copyBytes(source, from, to, file_.get());
 }
 
 void ReplacementFile::commit()
@@ -124,10 +165,31 @@ void ReplacementFile::commit()
     flushBuffer();
     if (::fsync(file_.get()) < 0)
         failWithErrno();
+    if (existing_.valid() && existingStatus_.st_nlink > 1) {
+        writeOverInPlace();
+        return;
+    }
     if (::rename(temporary_.c_str(), target_.c_str()) < 0)
         failWithErrno();
     committed_ = true;
     syncDirectoryOf(target_);
+}
+
+// A rename would leave the other names of the file with the old content, so
+// the new content is copied over the old file and the file cut to its length.
+// The room is taken first: a full disk then stops the copy before the old
+// content is touched. The temporary goes with this object.
+void ReplacementFile::writeOverInPlace()
+{
+    struct stat written {};
+    if (::fstat(file_.get(), &written) < 0)
+        failWithErrno();
+    auto const size = static_cast<std::uint64_t>(written.st_size);
+    if (size > 0 && ::fallocate(existing_.get(), FALLOC_FL_KEEP_SIZE, 0, written.st_size) < 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        failWithErrno();
+    copyBytes(file_.get(), 0, size, existing_.get());
+    if (::ftruncate(existing_.get(), written.st_size) < 0 || ::fsync(existing_.get()) < 0)
+        failWithErrno();
 }
 
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "platform/file_descriptor.h"
@@ -12,9 +13,17 @@ namespace platform {
 // The new content of a file, written to a temporary file beside it and put in
 // its place by commit(): flushed to disk, then renamed over the old file. A
 // replacement that is never committed is removed and the old file stays.
+//
+// A symbolic link stays a link: the file it names is replaced, through a
+// temporary in that file's directory. The new file keeps the old one's mode,
+// and its owner and group where the process may set them. A file with more
+// than one name (a hard link) is written over in place once the new content
+// is safely on disk in the temporary, so every name keeps showing it. A file
+// the process may not write, or one that is not a regular file, is refused
+// before anything is written.
 class ReplacementFile {
 public:
-    explicit ReplacementFile(std::string target);
+    explicit ReplacementFile(std::string const& target);
     ReplacementFile(ReplacementFile const&) = delete;
     ReplacementFile& operator=(ReplacementFile const&) = delete;
     ~ReplacementFile();
@@ -25,10 +34,15 @@ public:
     void commit();
 
 private:
+    void takeOverOwnership();
     void flushBuffer();
-    void copyByReading(int source, off_t offset, std::uint64_t to);
+    void writeOverInPlace();
 
+    // The file replaced, symbolic links followed.
     std::string target_;
+    // The old file opened for writing; invalid when there is none yet.
+    FileDescriptor existing_;
+    struct stat existingStatus_ {};
     std::string temporary_;
     FileDescriptor file_;
     std::string buffer_;

@@ -1,0 +1,46 @@
+#include "platform/regular_file.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "console/fatal_error.h"
+#include "platform/failure_message.h"
+#include "platform/interrupted.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void failNotRegular()
+{
+    throw console::FatalError {console::failure::accessError};
+}
+
+}
+
+FileDescriptor openRegularFile(std::string const& path, int flags)
+{
+    // O_NONBLOCK: the open of a FIFO returns at once instead of waiting for
+    // its other end; O_NOCTTY: a terminal never becomes ours.
+    FileDescriptor file {retryOnInterrupt(
+        [&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666); })};
+    if (!file.valid()) {
+        // A FIFO opened for writing with no reader, or a device not there.
+        if (errno == ENXIO)
+            failNotRegular();
+        return file;
+    }
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) < 0)
+        failWithErrno();
+    if (!S_ISREG(opened.st_mode))
+        failNotRegular();
+    // Of the flags F_SETFL changes, the data files use only O_APPEND.
+    if ((flags & O_PATH) == 0 && ::fcntl(file.get(), F_SETFL, flags & O_APPEND) < 0)
+        failWithErrno();
+    return file;
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "platform/file_descriptor.h"
+
+namespace platform {
+
+// Opens a data file with the flags (O_CLOEXEC is added) and never blocks on
+// it: a FIFO, a device or a directory in its place, or a link to one, throws
+// FatalError with "Path/File access error" and is never read or written. Any
+// other failure gives an invalid descriptor with errno set (ENOENT for a
+// missing file). With O_PATH the file needs no access rights at all.
+FileDescriptor openRegularFile(std::string const& path, int flags);
+
+}

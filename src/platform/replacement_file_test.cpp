@@ -1,0 +1,215 @@
+#include "platform/replacement_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "console/fatal_error.h"
+#include "platform/posix_files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+// The ordinary user the read-only cases run as when the tests run as root.
+constexpr uid_t nobody = 65534;
+
+std::vector<std::string> namesIn(fs::path const& directory)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : fs::directory_iterator {directory})
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct stat statusOf(fs::path const& file)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+    return status;
+}
+
+// The rewrites of the system, one after the other: a whole replacement (the
+// colours, the launcher list), then an erase of one appointment.
+void rewriteBothWays(fs::path const& directory, std::string const& name)
+{
+    platform::PosixFiles files {directory};
+    files.replaceWhole(name, "@1\r\nkept\r\n@2\r\ngone\r\n");
+    files.rewriteKeeping(name, [](std::string_view line) { return line != "@2" && line != "gone"; });
+}
+
+constexpr char const* rewritten = "@1\r\nkept\r\n";
+
+// A group of ours other than our own group, for a file that has it.
+std::optional<gid_t> otherGroup()
+{
+    if (::geteuid() == 0)
+        return 12345;
+    std::vector<gid_t> groups(static_cast<std::size_t>(::getgroups(0, nullptr)));
+    ::getgroups(static_cast<int>(groups.size()), groups.data());
+    for (gid_t const group : groups)
+        if (group != ::getegid())
+            return group;
+    return std::nullopt;
+}
+
+}
+
+TEST(ReplacementFile, ASymbolicLinkStaysALinkToTheRewrittenFile)
+{
+    TempDir dir;
+    fs::create_directory(dir / "synced");
+    dir.write("synced/DATEDATA.DAT", "old\r\n");
+    fs::create_symlink("synced/DATEDATA.DAT", dir / "DATEDATA.DAT");
+    fs::create_symlink(dir / "DATEDATA.DAT", dir / "SECOND.DAT");
+    for (std::string const name : {"DATEDATA.DAT", "SECOND.DAT"}) {
+        rewriteBothWays(dir.path(), name);
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+        EXPECT_EQ(dir.read("synced/DATEDATA.DAT"), rewritten) << name;
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string> {"DATEDATA.DAT", "SECOND.DAT", "synced"})) << name;
+        EXPECT_EQ(namesIn(dir / "synced"), std::vector<std::string> {"DATEDATA.DAT"}) << name;
+    }
+}
+
+TEST(ReplacementFile, AHardLinkedFileKeepsAllItsNames)
+{
+    TempDir dir;
+    dir.write("DATEDATA.DAT", "old content, longer than the new one\r\n");
+    fs::create_hard_link(dir / "DATEDATA.DAT", dir / "BACKUP.DAT");
+    ino_t const before = statusOf(dir / "DATEDATA.DAT").st_ino;
+    rewriteBothWays(dir.path(), "DATEDATA.DAT");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), rewritten);
+    EXPECT_EQ(dir.read("BACKUP.DAT"), rewritten);
+    EXPECT_EQ(statusOf(dir / "DATEDATA.DAT").st_ino, before);
+    EXPECT_EQ(statusOf(dir / "BACKUP.DAT").st_nlink, 2u);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string> {"BACKUP.DAT", "DATEDATA.DAT"}));
+}
+
+TEST(ReplacementFile, TheNewFileKeepsModeGroupAndOwner)
+{
+    std::optional<gid_t> const group = otherGroup();
+    if (!group)
+        GTEST_SKIP() << "the test user is in no second group to give the file";
+    TempDir dir;
+    dir.write("COLORS.DAT", "7\r\n");
+    uid_t const owner = ::geteuid() == 0 ? nobody : ::geteuid();
+    ASSERT_EQ(::chown((dir / "COLORS.DAT").c_str(), owner, *group), 0);
+    ASSERT_EQ(::chmod((dir / "COLORS.DAT").c_str(), 0640), 0);
+    rewriteBothWays(dir.path(), "COLORS.DAT");
+    struct stat const after = statusOf(dir / "COLORS.DAT");
+    EXPECT_EQ(dir.read("COLORS.DAT"), rewritten);
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(after.st_gid, *group);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+
+TEST(PosixFiles, EveryOperationRefusesAFifoAtOnce)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "DATEDATA.DAT").c_str(), 0600), 0);
+    platform::PosixFiles files {dir.path()};
+    std::function<void()> const operations[] {
+        [&] { files.ensureFile("DATEDATA.DAT"); },
+        [&] { files.readLines("DATEDATA.DAT"); },
+        [&] { files.readWhole("DATEDATA.DAT"); },
+        [&] { files.appendLines("DATEDATA.DAT", "@1\r\n"); },
+        [&] { files.replaceWhole("DATEDATA.DAT", "@1\r\n"); },
+        [&] { files.rewriteKeeping("DATEDATA.DAT", [](std::string_view) { return true; }); },
+    };
+    for (std::size_t i = 0; i < std::size(operations); ++i) {
+        try {
+            operations[i]();
+            ADD_FAILURE() << "operation " << i << " went on";
+        } catch (console::FatalError const& error) {
+            EXPECT_EQ(error.message, "Path/File access error") << "operation " << i;
+        }
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> {"DATEDATA.DAT"});
+}
+
+namespace {
+
+// Runs the steps in a child process as an ordinary user (nobody when the
+// tests run as root, whom file modes do not stop) and gives what they
+// reported, or nullopt when the child could not become that user.
+std::optional<std::string> asOrdinaryUser(std::function<std::string()> const& steps)
+{
+    int ends[2];
+    if (::pipe(ends) < 0)
+        return std::nullopt;
+    pid_t const child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
+        std::string const report = steps();
+        ::_exit(::write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 3);
+    }
+    ::close(ends[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return report;
+}
+
+// What an operation gave: "done", or the message it ended with.
+std::string outcomeOf(std::function<void()> const& operation)
+{
+    try {
+        operation();
+        return "done";
+    } catch (console::FatalError const& error) {
+        return error.message;
+    }
+}
+
+}
+
+TEST(ReplacementFile, AFileThatMayNotBeWrittenIsNeverReplacedButCanBeRead)
+{
+    TempDir dir;
+    std::string const content = "@12-05-19942\r\nDentist\r\n\r\n";
+    dir.write("DATEDATA.DAT", content);
+    ASSERT_EQ(::chmod((dir / "DATEDATA.DAT").c_str(), 0444), 0);
+    if (::geteuid() == 0) {
+        // The directory is the user's, so only the file's mode stands in the way.
+        ASSERT_EQ(::chown(dir.path().c_str(), nobody, nobody), 0);
+        ASSERT_EQ(::chown((dir / "DATEDATA.DAT").c_str(), nobody, nobody), 0);
+    }
+    std::optional<std::string> const report = asOrdinaryUser([&] {
+        platform::PosixFiles files {dir.path()};
+        std::string report = outcomeOf([&] { files.ensureFile("DATEDATA.DAT"); });
+        report += ", " + outcomeOf([&] {
+            auto lines = files.readLines("DATEDATA.DAT");
+            if (lines->nextLine() != "@12-05-19942")
+                throw console::FatalError {"misread"};
+        });
+        report += ", " + outcomeOf([&] { files.replaceWhole("DATEDATA.DAT", "new\r\n"); });
+        report += ", " + outcomeOf([&] { files.rewriteKeeping("DATEDATA.DAT", [](std::string_view) { return false; }); });
+        return report;
+    });
+    if (!report)
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(*report, "done, done, Permission denied, Permission denied");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), content);
+    EXPECT_EQ(statusOf(dir / "DATEDATA.DAT").st_mode & 07777, 0444u);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> {"DATEDATA.DAT"});
+}

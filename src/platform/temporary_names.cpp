@@ -1,0 +1,90 @@
+#include "platform/temporary_names.h"
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t uniqueLength = 6;
+// Digits of the largest process id (2^22 on Linux) with room to spare.
+constexpr std::size_t longestProcessId = 9;
+
+std::string prefixOf(std::string const& target)
+{
+    return "." + std::filesystem::path {target}.filename().string() + ".";
+}
+
+std::string directoryOf(std::string const& target)
+{
+    std::string const directory = std::filesystem::path {target}.parent_path().string();
+    return directory.empty() ? "." : directory;
+}
+
+bool allOf(std::string_view text, int (*test)(int))
+{
+    for (char const byte : text)
+        if (!test(static_cast<unsigned char>(byte)))
+            return false;
+    return true;
+}
+
+// The process id in a name "<pid>.XXXXXX" that follows the prefix; 0 when the
+// name has another form.
+pid_t processIdIn(std::string_view rest)
+{
+    std::size_t const dot = rest.find('.');
+    if (dot == 0 || dot > longestProcessId || rest.size() != dot + 1 + uniqueLength)
+        return 0;
+    std::string_view const digits = rest.substr(0, dot);
+    if (!allOf(digits, [](int c) { return c >= '0' && c <= '9' ? 1 : 0; })
+        || !allOf(rest.substr(dot + 1), [](int c) { return std::isalnum(c); }))
+        return 0;
+    pid_t id = 0;
+    for (char const digit : digits)
+        id = 10 * id + (digit - '0');
+    return id;
+}
+
+bool hasEnded(pid_t process)
+{
+    return ::kill(process, 0) < 0 && errno == ESRCH;
+}
+
+}
+
+std::string temporaryPatternFor(std::string const& target)
+{
+    return (std::filesystem::path {directoryOf(target)} / prefixOf(target)).string() + std::to_string(::getpid())
+        + "." + std::string(uniqueLength, 'X');
+}
+
+void removeLeftoverTemporaries(std::string const& target)
+{
+    std::string const prefix = prefixOf(target);
+    DIR* const directory = ::opendir(directoryOf(target).c_str());
+    if (!directory)
+        return;
+    while (dirent const* entry = ::readdir(directory)) {
+        std::string_view const name {entry->d_name};
+        if (!name.starts_with(prefix))
+            continue;
+        pid_t const writer = processIdIn(name.substr(prefix.size()));
+        struct stat file {};
+        if (writer > 0 && hasEnded(writer) && ::fstatat(::dirfd(directory), entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(file.st_mode))
+            ::unlinkat(::dirfd(directory), entry->d_name, 0);
+    }
+    ::closedir(directory);
+}
+
+}

@@ -1,0 +1,78 @@
+#include "platform/temporary_names.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/posix_files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The id of a process that has ended.
+pid_t endedProcess()
+{
+    pid_t const child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::vector<std::string> namesIn(fs::path const& directory)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : fs::directory_iterator {directory})
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}
+
+TEST(TemporaryNames, TheTemporaryNamesTheFileAndTheProcess)
+{
+    std::string const pattern = platform::temporaryPatternFor("dir/DATEDATA.DAT");
+    EXPECT_EQ(pattern, "dir/.DATEDATA.DAT." + std::to_string(::getpid()) + ".XXXXXX");
+    EXPECT_EQ(platform::temporaryPatternFor("COLORS.DAT").substr(0, 14), "./.COLORS.DAT.");
+}
+
+TEST(TemporaryNames, OnlyTheTemporariesOfEndedProcessesAreRemoved)
+{
+    testing_support::TempDir dir;
+    std::string const ended = std::to_string(endedProcess());
+    std::string const running = std::to_string(::getpid());
+    std::vector<std::string> const removed {".DATEDATA.DAT." + ended + ".a1B2c3", ".COLORS.DAT." + ended + ".zzzzzz"};
+    std::vector<std::string> const kept {
+        ".DATEDATA.DAT." + running + ".a1B2c3",  // a rewrite going on now
+        ".DATEDATA.DAT.a1B2c3",                  // no process named
+        ".DATEDATA.DAT.0.a1B2c3",                // no process id
+        ".DATEDATA.DAT.-1.a1B2c3",
+        ".DATEDATA.DAT." + ended + ".a1B2c",     // other forms
+        ".DATEDATA.DAT." + ended + ".a1B2c3.old",
+        "DATEDATA.DAT." + ended + ".a1B2c3",
+        ".LAUNCH.DAT." + ended + ".a1B2c3",      // a name not rewritten
+        "COLORS.DAT",
+        "DATEDATA.DAT",
+    };
+    for (std::string const& name : removed)
+        dir.write(name, "");
+    for (std::string const& name : kept)
+        dir.write(name, "x");
+    fs::create_directory(dir / (".DATEDATA.DAT." + ended + ".folder"));
+    platform::PosixFiles files {dir.path()};
+    files.ensureFile("DATEDATA.DAT");
+    files.replaceWhole("COLORS.DAT", "7\r\n");
+    std::vector<std::string> expected = kept;
+    expected.push_back(".DATEDATA.DAT." + ended + ".folder");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dir.path()), expected);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <string_view>
+
+namespace platform {
+
+// Writes every byte to the descriptor, a piece at a time if it takes them so.
+// False when a write fails; errno then tells why.
+bool writeAll(int descriptor, std::string_view bytes);
+
+}
