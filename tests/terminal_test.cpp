@@ -385,17 +385,21 @@ TEST_F(TerminalProgram, WithoutColoursTheShownDayTodayAndHotLettersStandOut)
 {
     Pane pane {{.environment = "TERM=vt100"}};
     ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    // Today shown is in today's attribute alone, the brightest that stands
+    // out: reverse (7).
+    EXPECT_NE(pane.rowWithAttributes(22).find("\x1b[7m22"), std::string::npos) << pane.rowWithAttributes(22);
     pane.type("P");
     ASSERT_TRUE(pane.waitFor(9, "December 21 , 2026"));
-    // Reverse (7), and bold (1) for the bright white of the shown day and the
-    // bright green of today.
+    // The white shown day is reverse, today's light green bold (1): they differ.
     std::string const week = pane.rowWithAttributes(22);
-    EXPECT_NE(week.find("\x1b[1;7m21"), std::string::npos) << week;
-    EXPECT_NE(week.find("\x1b[1;7m22"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[7m21"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[1m22"), std::string::npos) << week;
+    EXPECT_EQ(week.find("\x1b[7m22"), std::string::npos) << week;
     EXPECT_NE(week.find("\x1b[0m"), std::string::npos) << week;
+    // The magenta hot letters are underlined (4).
     std::string const menu = pane.rowWithAttributes(2);
-    EXPECT_NE(menu.find("\x1b[7mU"), std::string::npos) << menu;
-    EXPECT_NE(menu.find("\x1b[7mG"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\x1b[4mU"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\x1b[4mG"), std::string::npos) << menu;
     EXPECT_EQ(pane.rowWithAttributes(5).find("\x1b["), std::string::npos) << "ordinary text stays plain";
 }
 
