@@ -202,6 +202,20 @@ TEST_F(TerminalProgram, ShowsTheMainScreenWithBoxesAndFollowsKeys)
     EXPECT_TRUE(pane.row(9).find("1994") != std::string::npos) << pane.row(9);
 }
 
+TEST_F(TerminalProgram, AltAndAKeyGivesNoKey)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    // tmux sends Alt and a key as ESC and the key; the N after them shows
+    // that they have been read.
+    pane.keys("M-n M-x M-ü");
+    pane.type("N");
+    ASSERT_TRUE(pane.waitFor(9, "December 23 , 2026"));
+    EXPECT_EQ(pane.row(6).find("PROGRAM LAUNCHER"), std::string::npos) << pane.row(6);
+    for (std::string const& line : pane.rows())
+        EXPECT_EQ(line.find("December 24 , 2026"), std::string::npos) << line;
+}
+
 TEST_F(TerminalProgram, ShowsTheSameTextAsAHeadlessRunOfTheSameKeys)
 {
     Pane pane;
@@ -260,6 +274,7 @@ TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
              }));
              pane.type("Q");
          }, "0", "PROGRAM LAUNCHER"},
+        {"ESC twice", [](Pane& pane) { pane.keys("Escape Escape"); }, "0", ""},
         {"Ctrl-C", [](Pane& pane) { pane.keys("C-c"); }, "130", "Today is"},
         {"SIGTERM", [](Pane& pane) { pane.signalProgram("TERM"); }, "143", "Today is"},
     };
