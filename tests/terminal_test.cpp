@@ -202,6 +202,20 @@ TEST_F(TerminalProgram, ShowsTheMainScreenWithBoxesAndFollowsKeys)
     EXPECT_TRUE(pane.row(9).find("1994") != std::string::npos) << pane.row(9);
 }
 
+TEST_F(TerminalProgram, AltAndAKeyGivesNoKey)
+{
+    Pane pane;
+    ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    // tmux sends Alt and a key as ESC and the key; the N after them shows
+    // that they have been read.
+    pane.keys("M-n M-x M-ü");
+    pane.type("N");
+    ASSERT_TRUE(pane.waitFor(9, "December 23 , 2026"));
+    EXPECT_EQ(pane.row(6).find("PROGRAM LAUNCHER"), std::string::npos) << pane.row(6);
+    for (std::string const& line : pane.rows())
+        EXPECT_EQ(line.find("December 24 , 2026"), std::string::npos) << line;
+}
+
 TEST_F(TerminalProgram, ShowsTheSameTextAsAHeadlessRunOfTheSameKeys)
 {
     Pane pane;
@@ -260,6 +274,7 @@ TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
              }));
              pane.type("Q");
          }, "0", "PROGRAM LAUNCHER"},
+        {"ESC twice", [](Pane& pane) { pane.keys("Escape Escape"); }, "0", ""},
         {"Ctrl-C", [](Pane& pane) { pane.keys("C-c"); }, "130", "Today is"},
         {"SIGTERM", [](Pane& pane) { pane.signalProgram("TERM"); }, "143", "Today is"},
     };
@@ -385,17 +400,21 @@ TEST_F(TerminalProgram, WithoutColoursTheShownDayTodayAndHotLettersStandOut)
 {
     Pane pane {{.environment = "TERM=vt100"}};
     ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
+    // Today shown is in today's attribute alone, the brightest that stands
+    // out: reverse (7).
+    EXPECT_NE(pane.rowWithAttributes(22).find("\x1b[7m22"), std::string::npos) << pane.rowWithAttributes(22);
     pane.type("P");
     ASSERT_TRUE(pane.waitFor(9, "December 21 , 2026"));
-    // Reverse (7), and bold (1) for the bright white of the shown day and the
-    // bright green of today.
+    // The white shown day is reverse, today's light green bold (1): they differ.
     std::string const week = pane.rowWithAttributes(22);
-    EXPECT_NE(week.find("\x1b[1;7m21"), std::string::npos) << week;
-    EXPECT_NE(week.find("\x1b[1;7m22"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[7m21"), std::string::npos) << week;
+    EXPECT_NE(week.find("\x1b[1m22"), std::string::npos) << week;
+    EXPECT_EQ(week.find("\x1b[7m22"), std::string::npos) << week;
     EXPECT_NE(week.find("\x1b[0m"), std::string::npos) << week;
+    // The magenta hot letters are underlined (4).
     std::string const menu = pane.rowWithAttributes(2);
-    EXPECT_NE(menu.find("\x1b[7mU"), std::string::npos) << menu;
-    EXPECT_NE(menu.find("\x1b[7mG"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\x1b[4mU"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\x1b[4mG"), std::string::npos) << menu;
     EXPECT_EQ(pane.rowWithAttributes(5).find("\x1b["), std::string::npos) << "ordinary text stays plain";
 }
 

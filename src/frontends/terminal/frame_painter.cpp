@@ -107,10 +107,12 @@ void FramePainter::setEmphasis(std::string& bytes, Emphasis emphasis)
     if (emphasis_ == emphasis)
         return;
     bytes += codes_.reset;
-    if (emphasis != Emphasis::None)
-        bytes += codes_.reverse;
-    if (emphasis == Emphasis::ReverseBold)
-        bytes += codes_.bold;
+    switch (emphasis) {
+    case Emphasis::Reverse: bytes += codes_.reverse; break;
+    case Emphasis::Bold: bytes += codes_.bold; break;
+    case Emphasis::Underline: bytes += codes_.underline; break;
+    case Emphasis::None: break;
+    }
     emphasis_ = emphasis;
 }
 

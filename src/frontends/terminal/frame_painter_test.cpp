@@ -19,6 +19,7 @@ TerminalCodes spelledCodes(ColorDepth depth)
     codes.reset = "{reset}";
     codes.bold = "{bold}";
     codes.reverse = "{rev}";
+    codes.underline = "{ul}";
     codes.moveTo = [](int row, int column) { return "<" + std::to_string(row) + "," + std::to_string(column) + ">"; };
     codes.foreground = [](int index) { return "{f" + std::to_string(index) + "}"; };
     codes.background = [](int index) { return "{b" + std::to_string(index) + "}"; };
@@ -146,7 +147,7 @@ TEST(FramePainter, WithoutColoursCharactersInRareAttributesStandOut)
     screen.printText("21", LineEnd::No);
     screen.printText(" ", LineEnd::No);
     std::string const bytes = painter.paint(screen, 0, 0);
-    std::string const expected = "<0,0>{reset}Today is{reset}{rev}G{reset}OTO{reset}{rev}{bold}21{reset} ";
+    std::string const expected = "<0,0>{reset}Today is{reset}{ul}G{reset}OTO{reset}{rev}21{reset} ";
     EXPECT_EQ(bytes.substr(0, expected.size()), expected);
 
     // Once the attribute is common, it is ordinary text.

@@ -155,14 +155,10 @@ void KeyDecoder::feed(unsigned char byte)
 void KeyDecoder::feedSequence(unsigned char byte)
 {
     if (sequence_.size() == 1) {
-        if (byte == '[' || byte == 'O') {
+        if (byte == '[' || byte == 'O')
             sequence_ += static_cast<char>(byte);
-            return;
-        }
-        // ESC and another byte (Alt and a key, or ESC typed twice): both keys.
-        sequence_.clear();
-        keys_.push_back(console::keyEscape);
-        feed(byte);
+        else
+            feedAfterEscape(byte);
         return;
     }
     if (byte < 0x20 || byte > 0x7e) {
@@ -178,6 +174,21 @@ void KeyDecoder::feedSequence(unsigned char byte)
         sequence_.clear();
 }
 
+// A byte that follows ESC at once and starts no sequence. ESC and a printable
+// byte or a character is Alt and that key, which has no use: no key. ESC and
+// a control byte (ESC typed twice, Alt and Enter) are both keys.
+void KeyDecoder::feedAfterEscape(unsigned char byte)
+{
+    sequence_.clear();
+    if (byte >= 0x80) {
+        altCharacter_ = true;
+        feedCharacter(byte);
+    } else if (byte < 0x20 || byte > 0x7e) {
+        keys_.push_back(console::keyEscape);
+        feed(byte);
+    }
+}
+
 void KeyDecoder::finishSequence()
 {
     if (auto key = sequenceKey(sequence_))
@@ -188,27 +199,33 @@ void KeyDecoder::finishSequence()
 void KeyDecoder::feedCharacter(unsigned char byte)
 {
     if (!characters_.isUtf8()) {
-        if (auto const character = characters_.byteFrom(byte))
+        if (auto const character = characters_.byteFrom(byte); character && !altCharacter_)
             keys_.push_back(Key(1, static_cast<char>(*character)));
+        altCharacter_ = false;
         return;
     }
     if (character_.empty()) {
         characterLength_ = utf8Length(byte);
         if (characterLength_ != 0)
             character_ += static_cast<char>(byte);
+        else
+            altCharacter_ = false;
         return;
     }
     if (byte < 0x80 || byte > 0xbf) {
         // Not part of a character: the broken character goes, the byte stays.
         character_.clear();
+        altCharacter_ = false;
         feed(byte);
         return;
     }
     character_ += static_cast<char>(byte);
     if (character_.size() < characterLength_)
         return;
-    takeCharacter(utf8CodePoint(character_));
+    if (!altCharacter_)
+        takeCharacter(utf8CodePoint(character_));
     character_.clear();
+    altCharacter_ = false;
 }
 
 // A character typed beyond ASCII: the key of its code page 437 byte. The
@@ -227,14 +244,13 @@ void KeyDecoder::idle(std::chrono::milliseconds quiet)
         releaseSequence();
 }
 
-// A sequence cut short by time was typed by hand: ESC, then its other bytes as keys.
+// A sequence cut short by time: ESC alone is the ESC key; ESC with "[" or "O"
+// (Alt and that key) or with the start of a sequence gives no key.
 void KeyDecoder::releaseSequence()
 {
-    std::string const bytes = sequence_.substr(1);
+    if (sequence_.size() == 1)
+        keys_.push_back(console::keyEscape);
     sequence_.clear();
-    keys_.push_back(console::keyEscape);
-    for (char byte : bytes)
-        keys_.push_back(plainKey(static_cast<unsigned char>(byte)));
 }
 
 std::optional<console::Key> KeyDecoder::take()

@@ -13,10 +13,13 @@ namespace frontends::terminal {
 // ASCII bytes are their own key (CR and LF are Enter, DEL and BS are
 // Backspace); a character beyond ASCII in the terminal's character set is the
 // key of its code page 437 byte 128 ... 255, or no key when code page 437
-// lacks it (its bytes are never split into keys); the escape sequences of cursor, function and editing keys become
-// 0 and the PC scan code; sequences of keys the PC keyboard lacks are dropped.
-// A lone ESC is told from the start of a sequence by time: when no further
-// byte follows within escapeWait, it is the ESC key.
+// lacks it (its bytes are never split into keys); the escape sequences of
+// cursor, function and editing keys become 0 and the PC scan code; sequences
+// of keys the PC keyboard lacks are dropped. A lone ESC is told from the start
+// of a sequence by time: when no further byte follows within escapeWait, it is
+// the ESC key. Alt and a printable key or a character (ESC and it within
+// escapeWait) has no use and gives no key; ESC and a control byte (ESC typed
+// twice) are both keys.
 class KeyDecoder {
 public:
     static constexpr std::chrono::milliseconds escapeWait {25};
@@ -33,6 +36,7 @@ public:
 
 private:
     void feedSequence(unsigned char byte);
+    void feedAfterEscape(unsigned char byte);
     void finishSequence();
     void releaseSequence();
     void feedCharacter(unsigned char byte);
@@ -43,6 +47,8 @@ private:
     // The bytes of a UTF-8 character so far, and how many it has in all.
     std::string character_;
     std::size_t characterLength_ = 0;
+    // The character so far came with Alt: it gives no key.
+    bool altCharacter_ = false;
     std::deque<console::Key> keys_;
 };
 

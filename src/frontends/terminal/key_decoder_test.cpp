@@ -64,8 +64,16 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeyTexts)
         {"\x1bOM\x1bOq\x1bOk", {"\r", "1", "+"}},
         // Sequences of keys the PC keyboard lacks, and mouse reports, are dropped.
         {"a\x1b[Zb\x1b[<0;3;4Mc\x1b[99~d", {"a", "b", "c", "d"}},
-        // Alt and a key, and ESC typed twice.
-        {"\x1bx\x1b\x1b", {"\x1b", "x", "\x1b", "\x1b"}},
+        // Alt and a printable key (ESC and it at once) gives no key, not even
+        // when the key starts a sequence and nothing follows.
+        {"a\x1bx\x1bX\x1b" "5\x1b b", {"a", "b"}},
+        {"a\x1b[", {"a"}},
+        {"a\x1bO", {"a"}},
+        // ESC typed twice is two ESC keys, also before Alt and a key; ESC and
+        // a control byte are both keys.
+        {"\x1b\x1b", {"\x1b", "\x1b"}},
+        {"\x1b\x1bx", {"\x1b"}},
+        {"\x1b\r\x1b\x7f", {"\x1b", "\r", "\x1b", "\b"}},
         // A broken sequence goes; the byte that broke it stays.
         {"\x1b[1\r", {"\r"}},
         // NUL is no key.
@@ -92,8 +100,10 @@ TEST(KeyDecoder, TurnsCharactersBeyondAsciiIntoTheirCodePage437Bytes)
         // A broken character goes; the byte that broke it stays. Stray
         // continuation bytes and overlong forms are no characters.
         {"\xc3x\xe2\x96\x1b[A\xbf\xc0\xaf\xc3\xbc", utf8, {"x", extendedKey(ScanCode::Up), "\x81"}},
-        // Alt and ü: ESC, then the character.
-        {"\x1b\xc3\xbc", utf8, {"\x1b", "\x81"}},
+        // Alt and ü gives no key; after ESC a broken character goes too, the byte that broke it stays.
+        {"\x1b\xc3\xbc\xc3\xbc", utf8, {"\x81"}},
+        {"\x1b\xc3x\xc3\xbc", utf8, {"x", "\x81"}},
+        {"\x1b\xfc\xfc", latin9, {"\x81"}},
         // ISO 8859-15: ü and é have code page 437 bytes, € (0xA4) and § (a control picture) do not.
         {"M\xfcller\xe9\xa4\xa7", latin9, {"M", "\x81", "l", "l", "e", "r", "\x82"}},
     };
@@ -120,11 +130,14 @@ TEST(KeyDecoder, EscapeWaitsOnlyUntilTheSequenceCouldNoLongerFollow)
     EXPECT_EQ(decoder.take(), Key {"\x1b"});
     EXPECT_FALSE(decoder.waiting());
 
-    // ESC and "[" typed by hand, then nothing: ESC and "[" are the keys.
-    decoder.feed(0x1b);
-    decoder.feed('[');
-    decoder.idle(KeyDecoder::escapeWait);
-    EXPECT_EQ(takeAll(decoder), (std::vector<Key> {"\x1b", "["}));
+    // ESC, then "[" after the wait: ESC and "[" are the keys; ESC and "x"
+    // likewise.
+    for (unsigned char byte : {'[', 'x'}) {
+        decoder.feed(0x1b);
+        decoder.idle(KeyDecoder::escapeWait);
+        decoder.feed(byte);
+        EXPECT_EQ(takeAll(decoder), (std::vector<Key> {"\x1b", Key(1, static_cast<char>(byte))}));
+    }
 }
 
 TEST(KeyDecoder, KeepsKeysTypedAheadInOrderAcrossFeeds)

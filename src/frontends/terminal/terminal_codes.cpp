@@ -66,6 +66,7 @@ TerminalCodes ansiCodes()
     codes.reset = "\x1b[m";
     codes.bold = "\x1b[1m";
     codes.reverse = "\x1b[7m";
+    codes.underline = "\x1b[4m";
     codes.hideCursor = "\x1b[?25l";
     codes.showCursor = "\x1b[?25h";
     codes.moveTo = [](int row, int column) {
@@ -94,6 +95,7 @@ TerminalCodes terminfoCodes(int output)
     codes.reset = capability("sgr0", "\x1b[m");
     codes.bold = capability("bold", "\x1b[1m");
     codes.reverse = capability("rev", codes.bold);
+    codes.underline = capability("smul", codes.bold);
     codes.hideCursor = capability("civis", "");
     codes.showCursor = capability("cnorm", "");
     char* const cup = tigetstr("cup");

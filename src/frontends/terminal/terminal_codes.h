@@ -18,8 +18,9 @@ struct TerminalCodes {
     std::string clear;
     std::string reset;
     std::string bold;
-    // Reverse video, or bold where the terminal has none.
+    // Reverse video and underline, or bold where the terminal has none.
     std::string reverse;
+    std::string underline;
     std::string hideCursor;
     std::string showCursor;
     std::function<std::string(int row, int column)> moveTo;
