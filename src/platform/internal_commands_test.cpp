@@ -45,32 +45,55 @@ TEST(InternalCommands, ChangeTheCurrentDirectoryAsDosDoes)
     Tree const tree;
     fs::path const root = tree.root.path();
     struct Case {
-        std::string command;
+        std::string path;
         std::string output;
         fs::path directory;
     };
     Case const cases[] {
-        {"CD GAMES", "", root / "Games"},
-        {"CD" + typedPath(root) + "\\GAMES\\ARCADE", "", root / "Games" / "Arcade"},
-        {"cd /" + root.relative_path().string() + "/games/", "", root / "Games"},
-        {"CD games\\arcade\\..", "", root / "Games"},
-        {"chdir .", "", root},
-        {"CD..", "", root.parent_path()},
-        {"CD C:WORK", "", root / "work"},
-        {"CD NOPE", "Invalid directory\n", root},
-        {"CD GAMES\\NOPE", "Invalid directory\n", root},
-        {"CD NOTES.TXT", "Invalid directory\n", root},
-        {"CD 1:\\", "Invalid drive specification\n", root},
-        {"CD", "C:" + backslashed(root) + "\n", root},
+        {"GAMES", "", root / "Games"},
+        {typedPath(root) + "\\GAMES\\ARCADE", "", root / "Games" / "Arcade"},
+        {" /" + root.relative_path().string() + "/games/", "", root / "Games"},
+        {"games\\arcade\\..", "", root / "Games"},
+        {".", "", root},
+        {"..", "", root.parent_path()},
+        {"C:WORK", "", root / "work"},
+        {"NOPE", "Invalid directory\n", root},
+        {"GAMES\\NOPE", "Invalid directory\n", root},
+        {"NOTES.TXT", "Invalid directory\n", root},
+        {"1:\\", "Invalid drive specification\n", root},
         {"1:", "Invalid drive specification\n", root},
-        {"  c:  ", "", root},
-        {":", "", root},
-        {"", "", root},
+        {"", "C:" + backslashed(root) + "\n", root},
+        {"  ", "C:" + backslashed(root) + "\n", root},
+        {"C:", "C:" + backslashed(root) + "\n", root},
     };
     for (Case const& c : cases) {
         Drives drives {root};
-        EXPECT_EQ(runInternalCommand(drives, c.command), c.output) << c.command;
-        EXPECT_EQ(drives.currentDirectory(), c.directory) << c.command;
+        EXPECT_EQ(directoryCommand(drives, c.path), c.output) << c.path;
+        EXPECT_EQ(drives.currentDirectory(), c.directory) << c.path;
+    }
+}
+
+TEST(InternalCommands, SelectADriveByItsLetter)
+{
+    Tree const tree;
+    fs::path const root = tree.root.path();
+    struct Case {
+        std::string drive;
+        std::string output;
+        char current;
+    };
+    Case const cases[] {
+        {"D", "", 'D'},
+        {"  c  ", "", 'C'},
+        {"", "", 'C'},
+        {" ", "", 'C'},
+        {"1", "Invalid drive specification\n", 'C'},
+        {"DE", "Invalid drive specification\n", 'C'},
+    };
+    for (Case const& c : cases) {
+        Drives drives {root};
+        EXPECT_EQ(driveCommand(drives, c.drive), c.output) << c.drive;
+        EXPECT_EQ(drives.currentDrive(), c.current) << c.drive;
     }
 }
 
@@ -79,21 +102,14 @@ TEST(InternalCommands, EveryDriveKeepsItsOwnDirectory)
     Tree const tree;
     fs::path const root = tree.root.path();
     Drives drives {root};
-    EXPECT_EQ(runInternalCommand(drives, "D:"), "");
-    EXPECT_EQ(runInternalCommand(drives, "CD work"), "");
-    EXPECT_EQ(runInternalCommand(drives, "CD C:Games"), "");
+    EXPECT_EQ(driveCommand(drives, "D"), "");
+    EXPECT_EQ(directoryCommand(drives, "work"), "");
+    EXPECT_EQ(directoryCommand(drives, "C:Games"), "");
     EXPECT_EQ(drives.currentDrive(), 'D');
     EXPECT_EQ(drives.currentDirectory(), root / "work");
-    EXPECT_EQ(runInternalCommand(drives, "c:"), "");
+    EXPECT_EQ(driveCommand(drives, "c"), "");
     EXPECT_EQ(drives.currentDirectory(), root / "Games");
     EXPECT_EQ(drives.directoryOf('d'), root / "work");
-}
-
-TEST(InternalCommands, LeaveOtherCommandLinesToTheInterpreter)
-{
-    Drives drives {"/"};
-    for (char const* command : {"CDROM", "echo CD", "C:\\DOS\\EDIT", "cls"})
-        EXPECT_EQ(runInternalCommand(drives, command), std::nullopt) << command;
 }
 
 }
