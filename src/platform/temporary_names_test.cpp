@@ -70,7 +70,7 @@ TEST(TemporaryNames, OnlyTheTemporariesOfEndedProcessesAreRemoved)
     fs::create_directory(dir / (".DATEDATA.DAT." + ended + ".folder"));
     platform::PosixFiles files {dir.path()};
     files.ensureFile("DATEDATA.DAT");
-    files.replaceWhole("COLORS.DAT", "7\r\n");
+    files.changeLocked("COLORS.DAT", [](console::LineSource&) { return console::SmallFileChange {"7\r\n"}; });
     std::vector<std::string> expected = kept;
     expected.push_back(".DATEDATA.DAT." + ended + ".folder");
     std::sort(expected.begin(), expected.end());
