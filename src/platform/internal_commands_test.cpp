@@ -40,60 +40,47 @@ struct Tree {
     testing_support::TempDir root;
 };
 
-TEST(InternalCommands, ChangeTheCurrentDirectoryAsDosDoes)
+TEST(InternalCommands, ChangeTheCurrentDriveAndDirectoryAsDosDoes)
 {
     Tree const tree;
     fs::path const root = tree.root.path();
+    auto const cd = directoryCommand;
+    auto const drive = driveCommand;
     struct Case {
-        std::string path;
+        std::string (*command)(Drives&, std::string_view);
+        std::string text;
         std::string output;
         fs::path directory;
+        char current = 'C';
     };
     Case const cases[] {
-        {"GAMES", "", root / "Games"},
-        {typedPath(root) + "\\GAMES\\ARCADE", "", root / "Games" / "Arcade"},
-        {" /" + root.relative_path().string() + "/games/", "", root / "Games"},
-        {"games\\arcade\\..", "", root / "Games"},
-        {".", "", root},
-        {"..", "", root.parent_path()},
-        {"C:WORK", "", root / "work"},
-        {"NOPE", "Invalid directory\n", root},
-        {"GAMES\\NOPE", "Invalid directory\n", root},
-        {"NOTES.TXT", "Invalid directory\n", root},
-        {"1:\\", "Invalid drive specification\n", root},
-        {"1:", "Invalid drive specification\n", root},
-        {"", "C:" + backslashed(root) + "\n", root},
-        {"  ", "C:" + backslashed(root) + "\n", root},
-        {"C:", "C:" + backslashed(root) + "\n", root},
+        {cd, "GAMES", "", root / "Games"},
+        {cd, typedPath(root) + "\\GAMES\\ARCADE", "", root / "Games" / "Arcade"},
+        {cd, " /" + root.relative_path().string() + "/games/", "", root / "Games"},
+        {cd, "games\\arcade\\..", "", root / "Games"},
+        {cd, ".", "", root},
+        {cd, "..", "", root.parent_path()},
+        {cd, "C:WORK", "", root / "work"},
+        {cd, "NOPE", "Invalid directory\n", root},
+        {cd, "GAMES\\NOPE", "Invalid directory\n", root},
+        {cd, "NOTES.TXT", "Invalid directory\n", root},
+        {cd, "1:\\", "Invalid drive specification\n", root},
+        {cd, "1:", "Invalid drive specification\n", root},
+        {cd, "", "C:" + backslashed(root) + "\n", root},
+        {cd, "  ", "C:" + backslashed(root) + "\n", root},
+        {cd, "C:", "C:" + backslashed(root) + "\n", root},
+        {drive, "D", "", root, 'D'},
+        {drive, "  c  ", "", root},
+        {drive, "", "", root},
+        {drive, " ", "", root},
+        {drive, "1", "Invalid drive specification\n", root},
+        {drive, "DE", "Invalid drive specification\n", root},
     };
     for (Case const& c : cases) {
         Drives drives {root};
-        EXPECT_EQ(directoryCommand(drives, c.path), c.output) << c.path;
-        EXPECT_EQ(drives.currentDirectory(), c.directory) << c.path;
-    }
-}
-
-TEST(InternalCommands, SelectADriveByItsLetter)
-{
-    Tree const tree;
-    fs::path const root = tree.root.path();
-    struct Case {
-        std::string drive;
-        std::string output;
-        char current;
-    };
-    Case const cases[] {
-        {"D", "", 'D'},
-        {"  c  ", "", 'C'},
-        {"", "", 'C'},
-        {" ", "", 'C'},
-        {"1", "Invalid drive specification\n", 'C'},
-        {"DE", "Invalid drive specification\n", 'C'},
-    };
-    for (Case const& c : cases) {
-        Drives drives {root};
-        EXPECT_EQ(driveCommand(drives, c.drive), c.output) << c.drive;
-        EXPECT_EQ(drives.currentDrive(), c.current) << c.drive;
+        EXPECT_EQ(c.command(drives, c.text), c.output) << c.text;
+        EXPECT_EQ(drives.currentDirectory(), c.directory) << c.text;
+        EXPECT_EQ(drives.currentDrive(), c.current) << c.text;
     }
 }
 

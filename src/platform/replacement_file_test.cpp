@@ -20,19 +20,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::namesIn;
 using testing_support::TempDir;
 
 // The ordinary user the read-only cases run as when the tests run as root.
 constexpr uid_t nobody = 65534;
-
-std::vector<std::string> namesIn(fs::path const& directory)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator {directory})
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct stat statusOf(fs::path const& file)
 {

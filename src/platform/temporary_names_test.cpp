@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::namesIn;
 
 // The id of a process that has ended.
 pid_t endedProcess()
@@ -25,15 +26,6 @@ pid_t endedProcess()
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
     return child;
-}
-
-std::vector<std::string> namesIn(fs::path const& directory)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator {directory})
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }
