@@ -86,7 +86,8 @@ void eraseOne(benchmark::State& state)
     resetPeakMemory();
     for (auto _ : state) {
         appointments::AppointmentRemoval removal {static_cast<float>(chosen)};
-        files.rewriteKeeping("DATEDATA.DAT", [&](std::string_view line) { return removal.keeps(line); });
+        files.rewriteKeepingIf(
+            "DATEDATA.DAT", [&](std::string_view line) { return removal.keeps(line); }, [] { return true; });
         state.PauseTiming();
         files.appendLines("DATEDATA.DAT", appointment(chosen));
         state.ResumeTiming();

@@ -36,14 +36,6 @@ testing_support::Finished runProgram(TempDir const& dir, std::string const& date
     return testing_support::runProgram(testing_support::daywiseOn(date, arguments), dir.path(), {}, environment);
 }
 
-std::vector<std::string> namesIn(TempDir const& dir)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : std::filesystem::directory_iterator {dir.path()})
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 // One appointment of each kind, stored at the start of 2026; 10 March 2027 is a Wednesday.
 std::string const everyKind = "@01-05-20263\r\nChoir practice\r\n\r\n"
                               "@01-05-20267\r\nStand-up at nine, then mail; then the reports for the week\r\n\r\n"
@@ -86,7 +78,7 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
     EXPECT_NE(week.output.find("\n\nTuesday, March 16, 2027\nStand-up"), std::string::npos) << week.output;
     EXPECT_EQ(week.output.find("Buy milk"), week.output.rfind("Buy milk"));
     EXPECT_EQ(runProgram(dir, today, "--ics").status, 0);
-    EXPECT_EQ(namesIn(dir), std::vector<std::string> {"DATEDATA.DAT"});
+    EXPECT_EQ(testing_support::namesIn(dir.path()), std::vector<std::string> {"DATEDATA.DAT"});
     EXPECT_EQ(dir.read("DATEDATA.DAT"), everyKind);
     EXPECT_EQ(std::filesystem::last_write_time(dir / "DATEDATA.DAT"), before);
 }
@@ -107,7 +99,7 @@ TEST(AgendaProgram, WithoutAnAppointmentFileTheAgendaIsThatOfAnEmptyOne)
     EXPECT_EQ(exported.status, 1);
     EXPECT_EQ(exported.output, "");
     EXPECT_EQ(exported.errors, "daywise: cannot read " + (dir / "DATEDATA.DAT").string() + ": File not found\n");
-    EXPECT_TRUE(namesIn(dir).empty());
+    EXPECT_TRUE(testing_support::namesIn(dir.path()).empty());
 
     // A directory that is not there, and a file that cannot be read, stay failures.
     testing_support::Finished const nowhere =

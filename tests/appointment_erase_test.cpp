@@ -210,7 +210,8 @@ TEST(AppointmentErase, AListMadeStaleByAnotherCopyErasesNothingAndIsShownAgain)
         {"the first erased by the other copy",
             [](testing_support::TempDir const&, platform::PosixFiles& other) {
                 appointments::AppointmentRemoval removal {1};
-                other.rewriteKeeping("DATEDATA.DAT", [&](std::string_view line) { return removal.keeps(line); });
+                other.rewriteKeepingIf(
+                    "DATEDATA.DAT", [&](std::string_view line) { return removal.keeps(line); }, [] { return true; });
             },
             b + c,
             {"      ( 1 )     Every Weekday:         B", "      ( 2 )     Every Weekday:         C", "", notice,

@@ -273,19 +273,9 @@ TEST(AppointmentSafety, AFailedAppendEndsWithItsMessage)
         {
             return files_.readLinesIfPresent(name);
         }
-        std::string readWhole(std::string const& name) override { return files_.readWhole(name); }
-        void replaceWhole(std::string const& name, std::string_view content) override
-        {
-            files_.replaceWhole(name, content);
-        }
         void appendLines(std::string const&, std::string_view) override
         {
             throw console::FatalError {console::failure::diskFull};
-        }
-        void rewriteKeeping(std::string const& name,
-            std::function<bool(std::string_view line)> const& keep) override
-        {
-            files_.rewriteKeeping(name, keep);
         }
         bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
             std::function<bool()> const& confirm) override

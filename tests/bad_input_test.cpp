@@ -120,13 +120,8 @@ Finished run(TempDir const& dir, std::string const& keys, Limits limits = {})
 // The names in the directory other than the test's own, sorted.
 std::vector<std::string> namesIn(TempDir const& dir)
 {
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator {dir.path()}) {
-        std::string const name = entry.path().filename().string();
-        if (name != ".keys")
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> names = testing_support::namesIn(dir.path());
+    std::erase(names, ".keys");
     return names;
 }
 

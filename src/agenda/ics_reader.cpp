@@ -1,11 +1,10 @@
 #include "agenda/ics_reader.h"
 
-#include <filesystem>
-
 #include <dlfcn.h>
 
 #include "agenda/ical_module/ical_module.h"
 #include "console/fatal_error.h"
+#include "platform/module_loader.h"
 
 namespace agenda {
 
@@ -14,20 +13,12 @@ namespace {
 constexpr char const* moduleName = "daywise-ical.so";
 
 // Loaded once and kept to the end of the program.
-void* loadModule()
+void* loadIcalModule()
 {
-    std::error_code error;
-    std::filesystem::path const program = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::filesystem::path const folder = program.parent_path();
-    for (std::filesystem::path const& candidate : {folder / moduleName, folder / "../lib/daywise" / moduleName}) {
-        if (!std::filesystem::exists(candidate, error))
-            continue;
-        if (void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
-            return module;
-        throw console::FatalError {::dlerror()};
-    }
-    throw console::FatalError {std::string {"the iCalendar module "} + moduleName + " is not installed beside "
-        + program.string()};
+    std::string failure;
+    if (void* module = platform::loadModule(moduleName, "the iCalendar module", failure))
+        return module;
+    throw console::FatalError {failure};
 }
 
 std::optional<Day> dateOf(int year, int month, int day)
@@ -73,7 +64,7 @@ CalendarItem itemOf(DaywiseCalendarItem const& read)
 
 std::vector<CalendarItem> readCalendar(std::string_view text)
 {
-    static void* const module = loadModule();
+    static void* const module = loadIcalModule();
     auto const read = reinterpret_cast<decltype(&daywiseReadCalendar)>(::dlsym(module, "daywiseReadCalendar"));
     if (!read)
         throw console::FatalError {std::string {"the iCalendar module "} + moduleName + " is not of this daywise"};

@@ -49,13 +49,6 @@ public:
     // As readLines, but nullptr for a file that does not exist.
     virtual std::unique_ptr<LineSource> readLinesIfPresent(std::string const& name) = 0;
 
-    // The whole content of a small file; the empty text when it is missing.
-    virtual std::string readWhole(std::string const& name) = 0;
-
-    // Replaces the content atomically: readers and a crash see the old file or
-    // the new one, never a mixture.
-    virtual void replaceWhole(std::string const& name, std::string_view content) = 0;
-
     // Adds whole lines (each already ending in CR LF) in one write. A last line
     // without a line end gets one first, so nothing joins it.
     virtual void appendLines(std::string const& name, std::string_view lines) = 0;
@@ -63,15 +56,11 @@ public:
     // Rewrites the file atomically with the lines for which keep answers true,
     // each written back byte for byte with the line end it had; streams, so
     // memory does not grow with the file or its lines. keep sees the lines in
-    // file order, as readLines gives them.
-    virtual void rewriteKeeping(std::string const& name,
-        std::function<bool(std::string_view line)> const& keep)
-        = 0;
-
-    // As rewriteKeeping, but once keep has seen every line, confirm tells
-    // whether the rewrite goes ahead; when it answers false the file stays as
-    // it is, untouched. The lock is held from the first line read to the end,
-    // so what keep saw is what the file holds. Returns confirm's answer.
+    // file order, as readLines gives them. Once keep has seen every line,
+    // confirm tells whether the rewrite goes ahead; when it answers false the
+    // file stays as it is, untouched. The lock is held from the first line
+    // read to the end, so what keep saw is what the file holds. Returns
+    // confirm's answer.
     virtual bool rewriteKeepingIf(std::string const& name,
         std::function<bool(std::string_view line)> const& keep, std::function<bool()> const& confirm)
         = 0;

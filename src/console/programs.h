@@ -3,15 +3,12 @@
 
 namespace console {
 
-// Running commands and handing over to other programs.
+// Changing drive and directory, and handing over to other programs. Drive
+// and directory changes are carried out in this process and stay in effect
+// for whatever runs next.
 class Programs {
 public:
     virtual ~Programs() = default;
-
-    // Runs one command line and waits for it; returns what it printed, for the
-    // screen. Drive changes ("D:") and directory changes ("CD\PATH") are carried
-    // out here, in this process, and stay in effect afterwards.
-    virtual std::string runCommand(std::string const& commandLine) = 0;
 
     // Makes the drive a letter names current, as the command "D:" does, and
     // returns what that command prints: "Invalid drive specification" for a

@@ -40,37 +40,47 @@ struct Tree {
     testing_support::TempDir root;
 };
 
-TEST(InternalCommands, ChangeTheCurrentDirectoryAsDosDoes)
+TEST(InternalCommands, ChangeTheCurrentDriveAndDirectoryAsDosDoes)
 {
     Tree const tree;
     fs::path const root = tree.root.path();
+    auto const cd = directoryCommand;
+    auto const drive = driveCommand;
     struct Case {
-        std::string command;
+        std::string (*command)(Drives&, std::string_view);
+        std::string text;
         std::string output;
         fs::path directory;
+        char current = 'C';
     };
     Case const cases[] {
-        {"CD GAMES", "", root / "Games"},
-        {"CD" + typedPath(root) + "\\GAMES\\ARCADE", "", root / "Games" / "Arcade"},
-        {"cd /" + root.relative_path().string() + "/games/", "", root / "Games"},
-        {"CD games\\arcade\\..", "", root / "Games"},
-        {"chdir .", "", root},
-        {"CD..", "", root.parent_path()},
-        {"CD C:WORK", "", root / "work"},
-        {"CD NOPE", "Invalid directory\n", root},
-        {"CD GAMES\\NOPE", "Invalid directory\n", root},
-        {"CD NOTES.TXT", "Invalid directory\n", root},
-        {"CD 1:\\", "Invalid drive specification\n", root},
-        {"CD", "C:" + backslashed(root) + "\n", root},
-        {"1:", "Invalid drive specification\n", root},
-        {"  c:  ", "", root},
-        {":", "", root},
-        {"", "", root},
+        {cd, "GAMES", "", root / "Games"},
+        {cd, typedPath(root) + "\\GAMES\\ARCADE", "", root / "Games" / "Arcade"},
+        {cd, " /" + root.relative_path().string() + "/games/", "", root / "Games"},
+        {cd, "games\\arcade\\..", "", root / "Games"},
+        {cd, ".", "", root},
+        {cd, "..", "", root.parent_path()},
+        {cd, "C:WORK", "", root / "work"},
+        {cd, "NOPE", "Invalid directory\n", root},
+        {cd, "GAMES\\NOPE", "Invalid directory\n", root},
+        {cd, "NOTES.TXT", "Invalid directory\n", root},
+        {cd, "1:\\", "Invalid drive specification\n", root},
+        {cd, "1:", "Invalid drive specification\n", root},
+        {cd, "", "C:" + backslashed(root) + "\n", root},
+        {cd, "  ", "C:" + backslashed(root) + "\n", root},
+        {cd, "C:", "C:" + backslashed(root) + "\n", root},
+        {drive, "D", "", root, 'D'},
+        {drive, "  c  ", "", root},
+        {drive, "", "", root},
+        {drive, " ", "", root},
+        {drive, "1", "Invalid drive specification\n", root},
+        {drive, "DE", "Invalid drive specification\n", root},
     };
     for (Case const& c : cases) {
         Drives drives {root};
-        EXPECT_EQ(runInternalCommand(drives, c.command), c.output) << c.command;
-        EXPECT_EQ(drives.currentDirectory(), c.directory) << c.command;
+        EXPECT_EQ(c.command(drives, c.text), c.output) << c.text;
+        EXPECT_EQ(drives.currentDirectory(), c.directory) << c.text;
+        EXPECT_EQ(drives.currentDrive(), c.current) << c.text;
     }
 }
 
@@ -79,21 +89,14 @@ TEST(InternalCommands, EveryDriveKeepsItsOwnDirectory)
     Tree const tree;
     fs::path const root = tree.root.path();
     Drives drives {root};
-    EXPECT_EQ(runInternalCommand(drives, "D:"), "");
-    EXPECT_EQ(runInternalCommand(drives, "CD work"), "");
-    EXPECT_EQ(runInternalCommand(drives, "CD C:Games"), "");
+    EXPECT_EQ(driveCommand(drives, "D"), "");
+    EXPECT_EQ(directoryCommand(drives, "work"), "");
+    EXPECT_EQ(directoryCommand(drives, "C:Games"), "");
     EXPECT_EQ(drives.currentDrive(), 'D');
     EXPECT_EQ(drives.currentDirectory(), root / "work");
-    EXPECT_EQ(runInternalCommand(drives, "c:"), "");
+    EXPECT_EQ(driveCommand(drives, "c"), "");
     EXPECT_EQ(drives.currentDirectory(), root / "Games");
     EXPECT_EQ(drives.directoryOf('d'), root / "work");
-}
-
-TEST(InternalCommands, LeaveOtherCommandLinesToTheInterpreter)
-{
-    Drives drives {"/"};
-    for (char const* command : {"CDROM", "echo CD", "C:\\DOS\\EDIT", "cls"})
-        EXPECT_EQ(runInternalCommand(drives, command), std::nullopt) << command;
 }
 
 }

@@ -134,61 +134,11 @@ std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string 
     return std::make_unique<LineReader>(std::move(file));
 }
 
-std::string PosixFiles::readWhole(std::string const& name)
-{
-    FileDescriptor file = openRegularFile(pathOf(name), O_RDONLY);
-    if (!file.valid()) {
-        if (errno == ENOENT)
-            return {};
-        failWithErrno();
-    }
-    std::string content;
-    char buffer[4096];
-    for (;;) {
-        ssize_t const got = retryOnInterrupt([&] { return ::read(file.get(), buffer, sizeof buffer); });
-        if (got < 0)
-            failWithErrno();
-        if (got == 0)
-            return content;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
-void PosixFiles::replaceWhole(std::string const& name, std::string_view content)
-{
-    ReplacementFile replacement {pathOf(name)};
-    replacement.write(content);
-    replacement.commit();
-}
-
 void PosixFiles::appendLines(std::string const& name, std::string_view lines)
 {
     // Read access too: the last byte tells whether the file ends in a line end.
     FileDescriptor file = openLocked(pathOf(name), O_RDWR | O_APPEND | O_CREAT);
     appendLocked(file, lines);
-}
-
-void PosixFiles::rewriteKeeping(std::string const& name, std::function<bool(std::string_view line)> const& keep)
-{
-    std::string const path = pathOf(name);
-    FileDescriptor locked = openLocked(path, O_RDONLY);
-    FileDescriptor reading {::dup(locked.get())};
-    if (!reading.valid())
-        failWithErrno();
-    // First the lines are sorted into kept and dropped; then the kept bytes are
-    // copied in large blocks, exactly as they stand in the file.
-    std::vector<ByteRange> const dropped = droppedRanges(LineReader {std::move(reading)}, keep);
-    struct stat file {};
-    if (::fstat(locked.get(), &file) < 0)
-        failWithErrno();
-    ReplacementFile replacement {path};
-    std::uint64_t from = 0;
-    for (ByteRange const range : dropped) {
-        replacement.copyFrom(locked.get(), from, range.begin);
-        from = range.end;
-    }
-    replacement.copyFrom(locked.get(), from, static_cast<std::uint64_t>(file.st_size));
-    replacement.commit();
 }
 
 void PosixFiles::appendAfterReading(std::string const& name,
@@ -221,9 +171,8 @@ bool holdsExactly(int descriptor, std::string_view content)
     std::string held(content.size(), '\0');
     std::size_t got = 0;
     while (got < held.size()) {
-        ssize_t const read = ::pread(descriptor, held.data() + got, held.size() - got, static_cast<off_t>(got));
-        if (read < 0 && errno == EINTR)
-            continue;
+        ssize_t const read = retryOnInterrupt(
+            [&] { return ::pread(descriptor, held.data() + got, held.size() - got, static_cast<off_t>(got)); });
         if (read < 0)
             failWithErrno();
         if (read == 0)
@@ -265,6 +214,8 @@ bool PosixFiles::rewriteKeepingIf(std::string const& name, std::function<bool(st
     FileDescriptor reading {::dup(locked.get())};
     if (!reading.valid())
         failWithErrno();
+    // First the lines are sorted into kept and dropped; then the kept bytes are
+    // copied in large blocks, exactly as they stand in the file.
     std::vector<ByteRange> const dropped = droppedRanges(LineReader {std::move(reading)}, keep);
     if (!confirm())
         return false;

@@ -18,11 +18,7 @@ public:
     void ensureFile(std::string const& name) override;
     std::unique_ptr<console::LineSource> readLines(std::string const& name) override;
     std::unique_ptr<console::LineSource> readLinesIfPresent(std::string const& name) override;
-    std::string readWhole(std::string const& name) override;
-    void replaceWhole(std::string const& name, std::string_view content) override;
     void appendLines(std::string const& name, std::string_view lines) override;
-    void rewriteKeeping(std::string const& name,
-        std::function<bool(std::string_view line)> const& keep) override;
     bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
         std::function<bool()> const& confirm) override;
     std::string changeLocked(std::string const& name,

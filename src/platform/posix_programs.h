@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// Commands and program hand-over on Linux. Drive and directory changes are
+// Drive and directory changes and program hand-over on Linux. The changes are
 // kept here, as the DOS drives they stand for, and become the working
 // directory of whatever runs next; the process's own directory, and with it
 // the data files, stays where it is until a program takes over.
@@ -16,11 +16,6 @@ public:
     PosixPrograms();
     explicit PosixPrograms(std::filesystem::path const& start) : drives_ {start} { }
 
-    // Drive and CD commands are carried out here; any other command line is
-    // handed whole, as one argument, to the interpreter COMSPEC names, or
-    // /bin/sh, with "-c". It reads no keys (its input is /dev/null) and what
-    // it prints, on either stream, comes back for the screen.
-    std::string runCommand(std::string const& commandLine) override;
     std::string locateProgram(std::string const& programFile) override;
     // A .BAT or .SH file runs as "/bin/sh FILE"; anything else is executed
     // itself, with no shell between, in the current drive's directory. With
@@ -28,7 +23,7 @@ public:
     // (needsTerminal) runs in the desktop's terminal emulator.
     void startProgram(std::string const& located) override;
 
-    // Carried out here, on the drives, as the drive and CD commands are.
+    // Carried out here, on the drives, as the DOS drive and CD commands are.
     std::string selectDrive(std::string const& drive) override;
     std::string changeDirectory(std::string const& directory) override;
 

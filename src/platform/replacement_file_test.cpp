@@ -20,19 +20,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::namesIn;
 using testing_support::TempDir;
 
 // The ordinary user the read-only cases run as when the tests run as root.
 constexpr uid_t nobody = 65534;
-
-std::vector<std::string> namesIn(fs::path const& directory)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator {directory})
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct stat statusOf(fs::path const& file)
 {
@@ -41,13 +33,25 @@ struct stat statusOf(fs::path const& file)
     return status;
 }
 
+// Gives the whole new content of a small file, as the colours and the
+// launcher list are changed.
+std::function<std::optional<console::SmallFileChange>(console::LineSource&)> becomes(std::string content)
+{
+    return [content](console::LineSource&) { return console::SmallFileChange {content}; };
+}
+
+bool goAhead()
+{
+    return true;
+}
+
 // The rewrites of the system, one after the other: a whole replacement (the
 // colours, the launcher list), then an erase of one appointment.
 void rewriteBothWays(fs::path const& directory, std::string const& name)
 {
     platform::PosixFiles files {directory};
-    files.replaceWhole(name, "@1\r\nkept\r\n@2\r\ngone\r\n");
-    files.rewriteKeeping(name, [](std::string_view line) { return line != "@2" && line != "gone"; });
+    files.changeLocked(name, becomes("@1\r\nkept\r\n@2\r\ngone\r\n"));
+    files.rewriteKeepingIf(name, [](std::string_view line) { return line != "@2" && line != "gone"; }, goAhead);
 }
 
 constexpr char const* rewritten = "@1\r\nkept\r\n";
@@ -123,10 +127,11 @@ TEST(PosixFiles, EveryOperationRefusesAFifoAtOnce)
     std::function<void()> const operations[] {
         [&] { files.ensureFile("DATEDATA.DAT"); },
         [&] { files.readLines("DATEDATA.DAT"); },
-        [&] { files.readWhole("DATEDATA.DAT"); },
+        [&] { files.readLinesIfPresent("DATEDATA.DAT"); },
         [&] { files.appendLines("DATEDATA.DAT", "@1\r\n"); },
-        [&] { files.replaceWhole("DATEDATA.DAT", "@1\r\n"); },
-        [&] { files.rewriteKeeping("DATEDATA.DAT", [](std::string_view) { return true; }); },
+        [&] { files.appendAfterReading("DATEDATA.DAT", [](console::LineSource&) { return "@1\r\n"; }); },
+        [&] { files.changeLocked("DATEDATA.DAT", becomes("@1\r\n")); },
+        [&] { files.rewriteKeepingIf("DATEDATA.DAT", [](std::string_view) { return true; }, goAhead); },
     };
     for (std::size_t i = 0; i < std::size(operations); ++i) {
         try {
@@ -202,8 +207,9 @@ TEST(ReplacementFile, AFileThatMayNotBeWrittenIsNeverReplacedButCanBeRead)
             if (lines->nextLine() != "@12-05-19942")
                 throw console::FatalError {"misread"};
         });
-        report += ", " + outcomeOf([&] { files.replaceWhole("DATEDATA.DAT", "new\r\n"); });
-        report += ", " + outcomeOf([&] { files.rewriteKeeping("DATEDATA.DAT", [](std::string_view) { return false; }); });
+        report += ", " + outcomeOf([&] { files.changeLocked("DATEDATA.DAT", becomes("new\r\n")); });
+        report += ", " + outcomeOf(
+            [&] { files.rewriteKeepingIf("DATEDATA.DAT", [](std::string_view) { return false; }, goAhead); });
         return report;
     });
     if (!report)

@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::namesIn;
 
 // The id of a process that has ended.
 pid_t endedProcess()
@@ -25,15 +26,6 @@ pid_t endedProcess()
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
     return child;
-}
-
-std::vector<std::string> namesIn(fs::path const& directory)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator {directory})
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }
@@ -70,7 +62,7 @@ TEST(TemporaryNames, OnlyTheTemporariesOfEndedProcessesAreRemoved)
     fs::create_directory(dir / (".DATEDATA.DAT." + ended + ".folder"));
     platform::PosixFiles files {dir.path()};
     files.ensureFile("DATEDATA.DAT");
-    files.replaceWhole("COLORS.DAT", "7\r\n");
+    files.changeLocked("COLORS.DAT", [](console::LineSource&) { return console::SmallFileChange {"7\r\n"}; });
     std::vector<std::string> expected = kept;
     expected.push_back(".DATEDATA.DAT." + ended + ".folder");
     std::sort(expected.begin(), expected.end());

@@ -1,11 +1,10 @@
 #include "platform/whole_input.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 
 #include "platform/failure_message.h"
 #include "platform/file_descriptor.h"
+#include "platform/interrupted.h"
 
 namespace platform {
 
@@ -16,9 +15,7 @@ std::string readAll(int descriptor)
     std::string content;
     char buffer[65536];
     for (;;) {
-        ssize_t const got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        ssize_t const got = retryOnInterrupt([&] { return ::read(descriptor, buffer, sizeof buffer); });
         if (got < 0)
             failWithErrno();
         if (got == 0)

@@ -11,7 +11,6 @@ namespace testing_support {
 // file would.
 class RefusingPrograms final : public console::Programs {
 public:
-    std::string runCommand(std::string const&) override { return {}; }
     std::string selectDrive(std::string const&) override { return {}; }
     std::string changeDirectory(std::string const&) override { return {}; }
     std::string locateProgram(std::string const&) override

@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,6 +40,15 @@ std::string TempDir::read(std::string const& name) const
 bool TempDir::exists(std::string const& name) const
 {
     return std::filesystem::exists(path_ / name);
+}
+
+std::vector<std::string> namesIn(std::filesystem::path const& directory)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator {directory})
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }

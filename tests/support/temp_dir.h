@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,5 +24,8 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names of what a directory holds, sorted.
+std::vector<std::string> namesIn(std::filesystem::path const& directory);
 
 }

@@ -1,12 +1,12 @@
 #include "frontends/headless/headless_frontend.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
 #include <unistd.h>
 
 #include "frontends/headless/picture_files.h"
+#include "platform/interrupted.h"
 
 namespace frontends::headless {
 
@@ -27,10 +27,7 @@ HeadlessFrontend::HeadlessFrontend(int input, PictureFiles files) : input_ {inpu
 std::optional<unsigned char> HeadlessFrontend::nextByte()
 {
     if (start_ == end_) {
-        ssize_t got;
-        do
-            got = ::read(input_, buffer_, sizeof buffer_);
-        while (got < 0 && errno == EINTR);
+        ssize_t const got = platform::retryOnInterrupt([&] { return ::read(input_, buffer_, sizeof buffer_); });
         if (got <= 0)
             return std::nullopt;
         start_ = 0;

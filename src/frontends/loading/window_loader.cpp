@@ -1,12 +1,12 @@
 #include "frontends/loading/window_loader.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <utility>
 
 #include <dlfcn.h>
 
 #include "frontends/window/module/window_module.h"
+#include "platform/module_loader.h"
 
 namespace frontends::loading {
 
@@ -57,25 +57,6 @@ private:
 
 constexpr char const* moduleName = "daywise-window.so";
 
-// The module stays loaded to the end of the program: the front end's code
-// lives in it.
-void* loadModule(std::string& failure)
-{
-    std::error_code error;
-    std::filesystem::path const program = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::filesystem::path const folder = program.parent_path();
-    for (std::filesystem::path const& candidate : {folder / moduleName, folder / "../lib/daywise" / moduleName}) {
-        if (!std::filesystem::exists(candidate, error))
-            continue;
-        if (void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
-            return module;
-        failure = ::dlerror();
-        return nullptr;
-    }
-    failure = std::string {"the window module "} + moduleName + " is not installed beside " + program.string();
-    return nullptr;
-}
-
 }
 
 bool displayNamed()
@@ -90,7 +71,9 @@ bool displayNamed()
 OpenedWindow openWindow(int scale)
 {
     OpenedWindow opened;
-    void* module = loadModule(opened.failure);
+    // The module stays loaded to the end of the program: the front end's code
+    // lives in it.
+    void* module = platform::loadModule(moduleName, "the window module", opened.failure);
     if (!module)
         return opened;
     auto const open = reinterpret_cast<OpenWindow>(::dlsym(module, "daywiseOpenWindow"));

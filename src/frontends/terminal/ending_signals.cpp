@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "platform/write_all.h"
+
 namespace frontends::terminal {
 
 namespace {
@@ -29,12 +31,7 @@ void endProgram(int number)
     int const at = inForce;
     if (at >= 0) {
         Giving const& giving = givings[at];
-        for (std::size_t done = 0; done < giving.size;) {
-            ssize_t const written = ::write(giving.output, giving.bytes + done, giving.size - done);
-            if (written <= 0)
-                break;
-            done += static_cast<std::size_t>(written);
-        }
+        platform::writeAll(giving.output, {giving.bytes, giving.size});
         if (giving.hasSettings)
             ::tcsetattr(giving.input, TCSADRAIN, &giving.settings);
     }

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/interrupted.h"
+
 namespace frontends::terminal {
 
 namespace {
@@ -52,8 +54,8 @@ std::vector<int> SignalPipe::take()
     std::vector<int> signals;
     unsigned char bytes[64];
     ssize_t got;
-    while ((got = ::read(readEnd_, bytes, sizeof bytes)) > 0 || (got < 0 && errno == EINTR))
-        signals.insert(signals.end(), bytes, bytes + std::max<ssize_t>(got, 0));
+    while ((got = platform::retryOnInterrupt([&] { return ::read(readEnd_, bytes, sizeof bytes); })) > 0)
+        signals.insert(signals.end(), bytes, bytes + got);
     return signals;
 }
 

@@ -1,9 +1,9 @@
 #include "frontends/terminal/terminal_device.h"
 
-#include <cerrno>
-
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include "platform/write_all.h"
 
 namespace frontends::terminal {
 
@@ -42,15 +42,7 @@ TerminalSize TerminalDevice::size() const
 
 bool TerminalDevice::write(std::string_view bytes) const
 {
-    while (!bytes.empty()) {
-        ssize_t const written = ::write(output_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return platform::writeAll(output_, bytes);
 }
 
 }
