@@ -13,10 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "quiet_appointments.h"
 #include "session/dispatch.h"
 #include "session/main_screen.h"
 #include "session/start.h"
-#include "quiet_appointments.h"
 #include "support/program_run.h"
 
 namespace {

@@ -93,7 +93,8 @@ void eraseOne(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["peakKiB"] = peakMemoryKiB();
-    state.SetBytesProcessed(state.iterations() * static_cast<long>(std::filesystem::file_size(directory / "DATEDATA.DAT")));
+    state.SetBytesProcessed(
+        state.iterations() * static_cast<long>(std::filesystem::file_size(directory / "DATEDATA.DAT")));
 }
 
 void copyWhole(benchmark::State& state)

@@ -133,7 +133,12 @@ void startAndDayStep(benchmark::State& state)
     }
 }
 // Arguments: the number of appointments, and 1 for 24-bit colour.
-BENCHMARK(startAndDayStep)->Args({100, 0})->Args({100000, 0})->Args({100, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(startAndDayStep)
+    ->Args({100, 0})
+    ->Args({100000, 0})
+    ->Args({100, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void idleTenSeconds(benchmark::State& state)
 {
@@ -160,7 +165,9 @@ void paintWholeFrame(benchmark::State& state)
     run.run("");
     frontends::terminal::TerminalCodes codes;
     codes.depth = static_cast<ColorDepth>(state.range(0));
-    codes.moveTo = [](int row, int column) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H"; };
+    codes.moveTo = [](int row, int column) {
+        return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+    };
     codes.foreground = [](int index) { return "\x1b[38;5;" + std::to_string(index) + "m"; };
     codes.background = [](int index) { return "\x1b[48;5;" + std::to_string(index) + "m"; };
     frontends::terminal::FramePainter painter {codes};

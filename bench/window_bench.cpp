@@ -18,8 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "frontends/window/argb_frame.h"
 #include "frontends/loading/window_loader.h"
+#include "frontends/window/argb_frame.h"
 #include "frontends/window/window_frontend.h"
 #include "support/program_run.h"
 

@@ -11,8 +11,8 @@
 #include "command_line/option_texts.h"
 #include "console/fatal_error.h"
 #include "frontends/headless/headless_frontend.h"
-#include "frontends/terminal/terminal_frontend.h"
 #include "frontends/loading/window_loader.h"
+#include "frontends/terminal/terminal_frontend.h"
 #include "platform/descriptor_output.h"
 #include "platform/posix_files.h"
 #include "platform/posix_programs.h"
@@ -31,8 +31,8 @@ struct ChosenFrontend {
 ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
 {
     if (line.mode == daywise::Mode::Headless)
-        return {std::make_unique<frontends::headless::HeadlessFrontend>(
-            STDIN_FILENO, frontends::headless::PictureFiles {line.dumpFile, line.pixelsFile, line.pngFile})};
+        return {std::make_unique<frontends::headless::HeadlessFrontend>(STDIN_FILENO,
+            frontends::headless::PictureFiles {line.dumpFile, line.pixelsFile, line.pngFile})};
     if (line.mode == daywise::Mode::Interactive && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
         return {std::make_unique<frontends::terminal::TerminalFrontend>(STDIN_FILENO, STDOUT_FILENO)};
     if (line.mode == daywise::Mode::Window
@@ -74,8 +74,8 @@ int runPrintout(daywise::CommandLine const& line)
     if (line.mode == daywise::Mode::Import)
         return runImport(*line.importFile, files, clock, streams);
     agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()
-        : ::isatty(STDOUT_FILENO)                  ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
-                                                   : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
+        : ::isatty(STDOUT_FILENO)                   ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
+                                                    : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
     return agenda::runAgenda(files, clock, line.agendaDate, line.agendaDays, spelling, streams);
 }
 

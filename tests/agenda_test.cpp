@@ -57,15 +57,18 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
     };
     Case const cases[] {
         // Today, a Wednesday: the to-do shows.
-        {"--agenda", "Wednesday, March 10, 2027\nChoir practice\n\n"
-                     "Stand-up at nine, then mail; then the reports for the week\n\nBuy milk\n\n"},
+        {"--agenda",
+            "Wednesday, March 10, 2027\nChoir practice\n\n"
+            "Stand-up at nine, then mail; then the reports for the week\n\nBuy milk\n\n"},
         // Another weekday: no to-do.
-        {"--agenda --date 03-11-2027", "Thursday, March 11, 2027\n"
-                                       "Stand-up at nine, then mail; then the reports for the week\n\n"},
+        {"--agenda --date 03-11-2027",
+            "Thursday, March 11, 2027\n"
+            "Stand-up at nine, then mail; then the reports for the week\n\n"},
         // A weekend day that is a single day as well.
-        {"--agenda --date 01-05-2025 --days 2", "Sunday, January 5, 2025\nLie-in\nBreakfast at M\u00fcller's\n\n"
-                                                "Winter sale ends\n\nMonday, January 6, 2025\n"
-                                                "Stand-up at nine, then mail; then the reports for the week\n\n"},
+        {"--agenda --date 01-05-2025 --days 2",
+            "Sunday, January 5, 2025\nLie-in\nBreakfast at M\u00fcller's\n\n"
+            "Winter sale ends\n\nMonday, January 6, 2025\n"
+            "Stand-up at nine, then mail; then the reports for the week\n\n"},
     };
     for (Case const& c : cases) {
         testing_support::Finished const printout = runProgram(dir, today, c.options);
@@ -102,8 +105,8 @@ TEST(AgendaProgram, WithoutAnAppointmentFileTheAgendaIsThatOfAnEmptyOne)
     EXPECT_TRUE(testing_support::namesIn(dir.path()).empty());
 
     // A directory that is not there, and a file that cannot be read, stay failures.
-    testing_support::Finished const nowhere =
-        testing_support::runProgram({DAYWISE_BINARY, "-C", (dir / "gone").string(), "--agenda"}, dir.path());
+    testing_support::Finished const nowhere
+        = testing_support::runProgram({DAYWISE_BINARY, "-C", (dir / "gone").string(), "--agenda"}, dir.path());
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_EQ(nowhere.output, "");
     EXPECT_NE(nowhere.errors.find("daywise: cannot change to"), std::string::npos) << nowhere.errors;
@@ -228,8 +231,8 @@ std::string agendaByLibical(std::string const& calendarText, std::string const& 
             icalrecur_iterator* const days = icalrecur_iterator_new(icalproperty_get_rrule(rule), start);
             for (icaltimetype day = icalrecur_iterator_next(days); !icaltime_is_null_time(day);
                  day = icalrecur_iterator_next(days)) {
-                std::chrono::sys_days const date = std::chrono::year {day.year} / std::chrono::month(day.month)
-                    / std::chrono::day(day.day);
+                std::chrono::sys_days const date
+                    = std::chrono::year {day.year} / std::chrono::month(day.month) / std::chrono::day(day.day);
                 if (date > to)
                     break;
                 if (date >= from)
@@ -297,8 +300,9 @@ TEST(CalendarExport, TwoICalendarReadersFindTheAgendasAppointmentsOnTheSameDates
     dir.write("DATEDATA.DAT", everyCase);
     testing_support::Finished const exported = runProgram(dir, today, "--ics");
     ASSERT_EQ(exported.status, 0);
-    EXPECT_EQ(exported.errors, "daywise: 1 appointment falls on no date (unknown kind) and is left out\n"
-                               "daywise: 2 appointments fall on no date (no such day) and are left out\n");
+    EXPECT_EQ(exported.errors,
+        "daywise: 1 appointment falls on no date (unknown kind) and is left out\n"
+        "daywise: 2 appointments fall on no date (no such day) and are left out\n");
     // No date of more than four digits, none before 1901.
     EXPECT_EQ(exported.output.find("DATE:1000"), std::string::npos);
     EXPECT_EQ(exported.output.find("DATE:18"), std::string::npos);
@@ -430,17 +434,19 @@ TEST(CalendarImport, WhatTheFileCannotHoldIsListedAndTheRestComesIn)
     testing_support::Finished const imported = testing_support::runProgram(
         testing_support::daywiseOn(today, {"-C", dir.path().string(), "--import", "-"}), dir.path(), otherCalendar);
     EXPECT_EQ(imported.status, 0);
-    EXPECT_EQ(imported.errors, "daywise: not imported: 07-04-2027 \"Summer party\": a one-off date\n"
-                               "daywise: not imported: 01-01-2027 \"Rent\": a monthly or other frequency\n"
-                               "daywise: not imported: 03-06-2027 \"Course\": a rule with COUNT or UNTIL\n"
-                               "daywise: not imported: no date \"Taxes\": a to-do item that is done\n"
-                               "daywise: 4 imported, 0 already in DATEDATA.DAT, 4 not imported\n");
-    EXPECT_EQ(dir.read("DATEDATA.DAT"), "@01-05-20263\r\nChoir practice\r\n\r\n"
-                                        "@03-10-20271\r\n09:30 Dentist\r\nDr. Weiss, second floor; ring\r\n"
-                                        "twice. Bring the card and the\r\nletter from the insurance\r\n\r\n"
-                                        "@02-12-2027:\r\nAnna, 40 ? caf\x82\r\n\r\n"
-                                        "@03-10-20278\r\n @home\r\n\r\n"
-                                        "@03-10-20279\r\nCall the bank\r\n\r\n");
+    EXPECT_EQ(imported.errors,
+        "daywise: not imported: 07-04-2027 \"Summer party\": a one-off date\n"
+        "daywise: not imported: 01-01-2027 \"Rent\": a monthly or other frequency\n"
+        "daywise: not imported: 03-06-2027 \"Course\": a rule with COUNT or UNTIL\n"
+        "daywise: not imported: no date \"Taxes\": a to-do item that is done\n"
+        "daywise: 4 imported, 0 already in DATEDATA.DAT, 4 not imported\n");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"),
+        "@01-05-20263\r\nChoir practice\r\n\r\n"
+        "@03-10-20271\r\n09:30 Dentist\r\nDr. Weiss, second floor; ring\r\n"
+        "twice. Bring the card and the\r\nletter from the insurance\r\n\r\n"
+        "@02-12-2027:\r\nAnna, 40 ? caf\x82\r\n\r\n"
+        "@03-10-20278\r\n @home\r\n\r\n"
+        "@03-10-20279\r\nCall the bank\r\n\r\n");
 }
 
 TEST(CalendarImport, AFileThatCannotBeReadOrIsNoCalendarIsAFailure)
@@ -480,8 +486,10 @@ TEST(AgendaProgram, PrintsTextInTheLocalesCharactersAndNeverAsTerminalControls)
     TempDir dir;
     // A title change, a clear screen, a C1 control sequence introducer and a
     // box drawn in code page 437.
-    dir.write("DATEDATA.DAT", "@01-05-20267\r\n\x1B]0;owned\x07 M\x81ller\r\n\x1B[2J\x9B" "31m\x7F\r\n"
-                              "\xDA\xC4\xBF\r\n\r\n");
+    dir.write("DATEDATA.DAT",
+        "@01-05-20267\r\n\x1B]0;owned\x07 M\x81ller\r\n\x1B[2J\x9B"
+        "31m\x7F\r\n"
+        "\xDA\xC4\xBF\r\n\r\n");
     struct Case {
         std::string locale;
         std::string options;
@@ -489,19 +497,27 @@ TEST(AgendaProgram, PrintsTextInTheLocalesCharactersAndNeverAsTerminalControls)
     };
     std::string const heading = "Wednesday, March 10, 2027\n";
     Case const cases[] {
-        {"C.UTF-8", "--agenda", heading + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2" "31m\u2302\n\u250c\u2500\u2510\n\n"},
-        {"de_DE.utf8", "--agenda", heading + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2" "31m\u2302\n\u250c\u2500\u2510\n\n"},
+        {"C.UTF-8", "--agenda",
+            heading
+                + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2"
+                  "31m\u2302\n\u250c\u2500\u2510\n\n"},
+        {"de_DE.utf8", "--agenda",
+            heading
+                + "\u2190]0;owned\u2022 M\u00fcller\n\u2190[2J\u00a2"
+                  "31m\u2302\n\u250c\u2500\u2510\n\n"},
         {"C", "--agenda", heading + "?]0;owned? M?ller\n?[2J?31m?\n???\n\n"},
         {"POSIX", "--agenda", heading + "?]0;owned? M?ller\n?[2J?31m?\n???\n\n"},
         // To a pipe the raw bytes above 127 stay as they are.
-        {"C.UTF-8", "--agenda --raw", heading + "?]0;owned? M\x81ller\n?[2J\x9B" "31m?\n\xDA\xC4\xBF\n\n"},
+        {"C.UTF-8", "--agenda --raw",
+            heading
+                + "?]0;owned? M\x81ller\n?[2J\x9B"
+                  "31m?\n\xDA\xC4\xBF\n\n"},
     };
     for (Case const& c : cases) {
         testing_support::Finished const printout = runProgram(dir, today, c.options, c.locale);
         EXPECT_EQ(printout.status, 0) << c.locale << " " << c.options;
         EXPECT_EQ(printout.output, c.expected) << c.locale << " " << c.options;
-        EXPECT_TRUE(steersNoTerminal(printout.output, c.options == "--agenda"))
-            << c.locale << " " << c.options;
+        EXPECT_TRUE(steersNoTerminal(printout.output, c.options == "--agenda")) << c.locale << " " << c.options;
     }
 }
 

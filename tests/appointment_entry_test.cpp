@@ -13,8 +13,7 @@ namespace {
 colours::ColorSlots const colors {};
 std::string const mainMenu = "UP\\DOWN MONTH-  NEXT\\BACK ONE DAY-  GOTO-  SETUP-  HELP-  REGISTER-  ESC=QUIT";
 std::string const kindMenu = "WEEKLY(Mondays,etc)-  WEEKDAYS-  WEEKENDS-  SINGLE DAY-  EACH DAY UNTIL DONE";
-std::string const weekdayMenu
-    = "   DAY OF WEEK:   0=SUN   1=MON   2=TUE   3=WED   4=THUR   5=FRI   6=SAT      ";
+std::string const weekdayMenu = "   DAY OF WEEK:   0=SUN   1=MON   2=TUE   3=WED   4=THUR   5=FRI   6=SAT      ";
 std::string const existing = "@11-30-19948\r\nWeekend walk\r\n\r\n";
 
 }
@@ -30,19 +29,22 @@ TEST(AppointmentEntry, EachKindIsAppendedInItsFileForm)
     std::string const forty(40, 'x');
     Case const cases[] {
         {"weekly", "SNW2Dentist\r\r", "@12-05-19942\r\nDentist\r\n\r\n"},
-        {"weekly, other keys ignored until a digit 0 to 6", "sn5w\x1bx79" "0Church\r\r", "@12-05-19940\r\nChurch\r\n\r\n"},
+        {"weekly, other keys ignored until a digit 0 to 6",
+            "sn5w\x1bx79"
+            "0Church\r\r",
+            "@12-05-19940\r\nChurch\r\n\r\n"},
         {"every weekday", "SNDStand-up\rat nine\r\r", "@12-05-19947\r\nStand-up\r\nat nine\r\n\r\n"},
         {"every weekday, lower case, no text", "snd\r", "@12-05-19947\r\n\r\n"},
         {"every weekend day", "SNnHike\r\r", "@12-05-19948\r\nHike\r\n\r\n"},
         {"each day until done", "SNeCall Bob\r\r", "@12-05-19949\r\nCall Bob\r\n\r\n"},
         {"single day", "SNS07\r04\rParade\r\r", "@07-04-1994:\r\nParade\r\n\r\n"},
         {"single day, one digit each", "SNs7\r4\r\r", "@07-04-1994:\r\n\r\n"},
-        {"single day, bad replies asked again", "SNS13\r0\rjuly\r012\r12\r32\r00\r31\r\r",
-            "@12-31-1994:\r\n\r\n"},
+        {"single day, bad replies asked again", "SNS13\r0\rjuly\r012\r12\r32\r00\r31\r\r", "@12-31-1994:\r\n\r\n"},
         {"single day, a day the month never has asked again", "SNS02\r30\r31\r29\r\r", "@02-29-1994:\r\n\r\n"},
         {"single day, 31 in a month of 30 asked again", "SNS4\r31\r30\r\r", "@04-30-1994:\r\n\r\n"},
         {"a long line is cut to 35", "SND" + forty + "\r\r", "@12-05-19947\r\n" + forty.substr(0, 35) + "\r\n\r\n"},
-        {"blanks dropped, quotes keep a comma", "SND  spaced  \r\"a, b\"\r\r", "@12-05-19947\r\nspaced\r\na, b\r\n\r\n"},
+        {"blanks dropped, quotes keep a comma", "SND  spaced  \r\"a, b\"\r\r",
+            "@12-05-19947\r\nspaced\r\na, b\r\n\r\n"},
         {"a line beginning with @ gets a blank", "SND@noon\r\r", "@12-05-19947\r\n @noon\r\n\r\n"},
     };
     for (Case const& c : cases) {
@@ -58,9 +60,11 @@ TEST(AppointmentEntry, AppointmentsFollowOneAnotherAndTheNewOneIsListedLast)
 {
     ProgramRun program {"12-05-1994"};
     program.dir.write("DATEDATA.DAT", "@12-01-19941\r\nno line end at the end");
-    program.run("SNW1First\r\rSND" "Second\r\r");
-    EXPECT_EQ(program.dir.read("DATEDATA.DAT"), "@12-01-19941\r\nno line end at the end\r\n"
-                                                "@12-05-19941\r\nFirst\r\n\r\n@12-05-19947\r\nSecond\r\n\r\n");
+    program.run("SNW1First\r\rSND"
+                "Second\r\r");
+    EXPECT_EQ(program.dir.read("DATEDATA.DAT"),
+        "@12-01-19941\r\nno line end at the end\r\n"
+        "@12-05-19941\r\nFirst\r\n\r\n@12-05-19947\r\nSecond\r\n\r\n");
     EXPECT_EQ(program.text(12, 43, 64), "no line end at the end");
     EXPECT_EQ(program.text(13, 43, 47), "First");
     EXPECT_EQ(program.text(15, 43, 48), "Second");
@@ -93,8 +97,7 @@ TEST(AppointmentEntry, DatePromptsEndAtColumn61)
 {
     ProgramRun program;
     program.run("SNS");
-    EXPECT_EQ(program.text(2, 2, 63),
-        "       MONTH (ENTER 0 THEN NUMBER IF UNDER TEN [EX. 05=MAY])? ");
+    EXPECT_EQ(program.text(2, 2, 63), "       MONTH (ENTER 0 THEN NUMBER IF UNDER TEN [EX. 05=MAY])? ");
     program.run("SNS5\r");
     EXPECT_EQ(program.text(2, 2, 63), "          DAY OF THE MONTH(ENTER 0 THEN NUMBER IF UNDER TEN)? ");
     program.run("SNS5\r40\r");
@@ -132,8 +135,7 @@ TEST(AppointmentEntry, TheLastLineThatFitsEndsTheText)
     }
     program.run(keys + "G");
     EXPECT_EQ(program.dir.read("DATEDATA.DAT"), expected + "\r\n") << "252 lines with the empty one";
-    EXPECT_EQ(program.text(2, 23, 54), "Number of Month to goto(0 = ESC)")
-        << "the next key acts on the main screen";
+    EXPECT_EQ(program.text(2, 23, 54), "Number of Month to goto(0 = ESC)") << "the next key acts on the main screen";
 }
 
 // The screen while the entry waits for its next reply, after the keys.
@@ -157,7 +159,10 @@ TEST(AppointmentEntry, WhatAReplyWritesBelowThePromptRowIsDrawnOverBeforeTheNext
     Case const cases[] {
         {"a text line that wraps onto the strip", "SND" + std::string(100, 'x') + "\r", "SNDx\r"},
         {"a month refused with Redo from start", "SNSa,b\r" + std::string(70, '1') + "\r07\r", "SNS07\r"},
-        {"a day refused with Redo from start", "SNS07\r" "40\r4\r", "SNS07\r04\r"},
+        {"a day refused with Redo from start",
+            "SNS07\r"
+            "40\r4\r",
+            "SNS07\r04\r"},
     };
     for (Case const& c : cases) {
         std::unique_ptr<console::Screen> const shown = screenAtLastWait(c.keys);

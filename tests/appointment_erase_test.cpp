@@ -48,8 +48,10 @@ TEST(AppointmentErase, ListsEveryAppointmentWithItsNumberKindAndFirstLine)
         "@short\r\nToo short for a kind\r\n\r\n"
         "@12-05-19947\r\n\r\n"
         "@12-05-19941\r\n"
-        "@12-05-19946\r\n" + std::string(60, 'L') + "\r\n"
-        "@12-05-19942");
+        "@12-05-19946\r\n"
+            + std::string(60, 'L')
+            + "\r\n"
+              "@12-05-19942");
     program.run("SE");
     std::vector<std::string> const rows {
         "",
@@ -100,8 +102,7 @@ TEST(AppointmentErase, PausesAfter35RowsAndThenEvery36)
             keys += "c";
         }
         program.run(keys);
-        EXPECT_EQ(program.row(c.questionRow), question + std::string(80 - question.size(), ' '))
-            << c.appointments;
+        EXPECT_EQ(program.row(c.questionRow), question + std::string(80 - question.size(), ' ')) << c.appointments;
         if (c.lastRowShown > 0) {
             EXPECT_EQ(listed(program, c.lastRowShown),
                 "      ( " + std::to_string(c.appointments) + " )     Every Weekday:         item "
@@ -206,16 +207,16 @@ TEST(AppointmentErase, AListMadeStaleByAnotherCopyErasesNothingAndIsShownAgain)
     };
     std::string const notice = "The list changed; nothing was erased";
     std::string const asked = question.substr(0, question.size() - 1);
-    Case const cases[] {
-        {"the first erased by the other copy",
-            [](testing_support::TempDir const&, platform::PosixFiles& other) {
-                appointments::AppointmentRemoval removal {1};
-                other.rewriteKeepingIf(
-                    "DATEDATA.DAT", [&](std::string_view line) { return removal.keeps(line); }, [] { return true; });
-            },
-            b + c,
-            {"      ( 1 )     Every Weekday:         B", "      ( 2 )     Every Weekday:         C", "", notice,
-                asked}},
+    Case const cases[] {{"the first erased by the other copy",
+                            [](testing_support::TempDir const&, platform::PosixFiles& other) {
+                                appointments::AppointmentRemoval removal {1};
+                                other.rewriteKeepingIf(
+                                    "DATEDATA.DAT", [&](std::string_view line) { return removal.keeps(line); },
+                                    [] { return true; });
+                            },
+                            b + c,
+                            {"      ( 1 )     Every Weekday:         B", "      ( 2 )     Every Weekday:         C", "",
+                                notice, asked}},
         {"the chosen one edited by hand",
             [&](testing_support::TempDir const& dir, platform::PosixFiles&) {
                 dir.write("DATEDATA.DAT", a + "@12-05-19947\r\nB, later\r\n\r\n" + c);
@@ -227,8 +228,7 @@ TEST(AppointmentErase, AListMadeStaleByAnotherCopyErasesNothingAndIsShownAgain)
             [&](testing_support::TempDir const&, platform::PosixFiles& other) { other.appendLines("DATEDATA.DAT", d); },
             a + c + d,
             {"      ( 1 )     Every Weekday:         A", "      ( 2 )     Every Weekday:         C",
-                "      ( 3 )     Every Weekday:         D", "", ""}},
-    };
+                "      ( 3 )     Every Weekday:         D", "", ""}}};
     for (Case const& test : cases) {
         ProgramRun program;
         program.dir.write("DATEDATA.DAT", a + b + c);

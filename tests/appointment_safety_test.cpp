@@ -74,7 +74,7 @@ bool isReplacement(fs::path const& file)
 // What tells whether the file was written: its identity, size and time.
 std::string fileState(fs::path const& file)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(file.c_str(), &status) < 0)
         return "missing";
     return std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " "
@@ -174,8 +174,7 @@ TEST(AppointmentSafety, AKilledEraseLeavesTheOldFileOrTheNewOne)
     for (int attempt = 0; attempt < 40; ++attempt) {
         dir.write("DATEDATA.DAT", before);
         bool const duringWriteBack = attempt % 2 == 1;
-        long const killAfter
-            = duringWriteBack ? std::lround(std::exp2(writeBackExponent(random))) : anyMoment(random);
+        long const killAfter = duringWriteBack ? std::lround(std::exp2(writeBackExponent(random))) : anyMoment(random);
         pid_t const child = startHeadless(dir.path(), keys);
         if (duringWriteBack)
             waitForWriteBack(dir.path(), child);
@@ -204,7 +203,9 @@ TEST(AppointmentSafety, TwoProgramsAddingAndErasingAtOnceLoseNothing)
     std::string adding;
     std::string added;
     for (int i = 1; i <= 20; ++i) {
-        adding += "SND" "new " + std::to_string(i) + "\r\r";
+        adding += "SND"
+                  "new "
+            + std::to_string(i) + "\r\r";
         added += "\r\nnew " + std::to_string(i) + "\r\n\r\n";
     }
     std::string erasing = "SE";
@@ -243,8 +244,8 @@ TEST(AppointmentSafety, AFullDiskLeavesTheFileAsItWasAndEndsWithDiskFull)
     // appointment still fit and the rest does not.
     std::string const before = strayLines(1) + std::string(4000, 'x') + "\r\n";
     program.dir.write("DATEDATA.DAT", before);
-    testing_support::ScriptedKeys keys {"SND" + std::string(35, 'a') + "\r" + std::string(35, 'b') + "\r"
-        + std::string(35, 'c') + "\r\r"};
+    testing_support::ScriptedKeys keys {
+        "SND" + std::string(35, 'a') + "\r" + std::string(35, 'b') + "\r" + std::string(35, 'c') + "\r\r"};
     bool filled = false;
     keys.onWait = [&](console::Screen const&) {
         if (!std::exchange(filled, true))

@@ -37,9 +37,9 @@ struct Limits {
 };
 
 struct Finished {
-    int status = -1;      // exit status, or -1 after a signal
-    int signal = 0;       // the signal that ended it
-    std::string screen;   // the text rows it printed
+    int status = -1;     // exit status, or -1 after a signal
+    int signal = 0;      // the signal that ended it
+    std::string screen;  // the text rows it printed
     long peakKilobytes = 0;
 };
 
@@ -153,8 +153,9 @@ TEST(BadInput, UnusableFilesEndWithAClearMessageAndLeaveEveryFileAsItWas)
             "Permission denied"},
         {"LAUNCH.DAT unreadable", [](TempDir const& d) { setMode(d, "LAUNCH.DAT", perms::none); }, "\x1b",
             "Permission denied"},
-        {"read-only directory, an erase", [](TempDir const& d) { setMode(d, "", perms::owner_read | perms::owner_exec); },
-            "SE1\r", "Permission denied"},
+        {"read-only directory, an erase",
+            [](TempDir const& d) { setMode(d, "", perms::owner_read | perms::owner_exec); }, "SE1\r",
+            "Permission denied"},
         {"DATEDATA.DAT is a directory",
             [](TempDir const& d) {
                 fs::remove(d / "DATEDATA.DAT");
@@ -193,7 +194,7 @@ TEST(BadInput, AFullDiskAtStartKeepsTheOldColoursAndLeavesNoPartFile)
 {
     TempDir dir;
     dir.write("DATEDATA.DAT", oneAppointment);
-    dir.write("COLORS.DAT", "8\n7\n2\n3\n12\n");   // rewritten at every start, in CR LF form
+    dir.write("COLORS.DAT", "8\n7\n2\n3\n12\n");  // rewritten at every start, in CR LF form
     Finished const finished = run(dir, "N", {.fileSize = 8});
     EXPECT_EQ(finished.status, 1);
     EXPECT_NE(finished.screen.find("Disk full"), std::string::npos) << finished.screen;

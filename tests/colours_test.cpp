@@ -13,7 +13,7 @@ namespace {
 
 ino_t inodeOf(std::filesystem::path const& path)
 {
-    struct stat file {};
+    struct stat file { };
     ::stat(path.c_str(), &file);
     return file.st_ino;
 }

@@ -70,13 +70,12 @@ TEST(DayPanel, ThirtyRowsAskToContinueAndTheAnsweringKeyDecidesWhatFollows)
         {"29 lines and the closing one fill the panel", 29, "", {{41, blank}, {42, continuePrompt}}, 22, {}},
         {"C clears the panel", 29, "C", {{12, blank}, {42, blank}}, 22, 0},
         {"after C the closing empty line comes at the top", 30, "c", {{12, blank}}, 22, 1},
-        {"after C the thirty-first row comes at the top", 31, "c", {{12, " line 31                              "}},
-            22, 2},
+        {"after C the thirty-first row comes at the top", 31, "c", {{12, " line 31                              "}}, 22,
+            2},
         {"N ends the listing and moves to the next day, which lists from the top", 40, "N",
             {{12, " line 1                               "}, {42, continuePrompt}}, 23, {}},
         {"a key that is no command ends the listing as it stands", 40, "x",
-            {{41, " line 30                              "}, {42, continuePrompt}}, 22, 30},
-    };
+            {{41, " line 30                              "}, {42, continuePrompt}}, 22, 30}};
     for (Case const& c : cases) {
         ProgramRun program;
         program.dir.write("DATEDATA.DAT", everyWeekday(numbered(c.lines)));
@@ -99,7 +98,8 @@ TEST(DayPanel, HandEditedFilesAreShownWithoutHarm)
     ProgramRun program;
     std::string const longLine(60, 'L');
     program.dir.write("DATEDATA.DAT",
-        "@12-05-19947\n" + longLine + "\nbytes \x01\x80\xff and NUL \0 kept\n@short\nnever shown\n@12-05-19947\nlast line"s);
+        "@12-05-19947\n" + longLine
+            + "\nbytes \x01\x80\xff and NUL \0 kept\n@short\nnever shown\n@12-05-19947\nlast line"s);
     std::string const before = program.dir.read("DATEDATA.DAT");
     program.run("");
     EXPECT_EQ(program.text(12, 43, 80), std::string(37, 'L') + " ") << "cut before column 80";

@@ -213,11 +213,12 @@ TEST(InfoScreens, EveryRowOfEveryPageLandsInItsPlaceWithoutWrapping)
         EXPECT_EQ(shadeRuns(shown[4], row), (std::vector {text, emphasis, text})) << "warning row " << row;
     EXPECT_EQ(shadeRuns(shown[4], 22), (std::vector {emphasis}));
 
-    PageLayout const address {{6, 24}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {14, 9}, {17, 9}, {19, 28},
-        {20, 28}, {21, 28}, {25, 22}, {29, 30}, {34, 23}};
+    PageLayout const address {{6, 24}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {14, 9}, {17, 9}, {19, 28}, {20, 28},
+        {21, 28}, {25, 22}, {29, 30}, {34, 23}};
     expectLayout(shown[5], address, "address page");
     EXPECT_EQ(shadeRuns(shown[5], 8), (std::vector {text, emphasis, text}));
-    EXPECT_NE(shown[5].rowText(9).find_first_not_of(' '), shown[5].rowText(9).find(':')) << "row 9 is a line of its own";
+    EXPECT_NE(shown[5].rowText(9).find_first_not_of(' '), shown[5].rowText(9).find(':'))
+        << "row 9 is a line of its own";
     for (int row : {19, 20, 21})
         EXPECT_EQ(shadeRuns(shown[5], row), (std::vector {emphasis})) << "address row " << row;
 

@@ -73,8 +73,8 @@ void expectOutline(ProgramRun const& program, Box const& box)
              console::PixelPos {box.opposite.x, box.corner.y}, console::PixelPos {middleX, box.corner.y},
              console::PixelPos {middleX, box.opposite.y}, console::PixelPos {box.corner.x, middleY},
              console::PixelPos {box.opposite.x, middleY}})
-        EXPECT_EQ(program.screen.pixel(at), box.attribute) << "box from " << box.corner.x << "," << box.corner.y
-                                                           << " at " << at.x << "," << at.y;
+        EXPECT_EQ(program.screen.pixel(at), box.attribute)
+            << "box from " << box.corner.x << "," << box.corner.y << " at " << at.x << "," << at.y;
 }
 
 TEST(Launcher, FirstOpeningCreatesTheListAndDrawsTheMenu)
@@ -92,9 +92,9 @@ TEST(Launcher, FirstOpeningCreatesTheListAndDrawsTheMenu)
     EXPECT_EQ(program.attribute({6, 30}), text);
     EXPECT_EQ(program.attribute({28, 34}), text);
     EXPECT_EQ(program.attribute({13, 30}), text);
-    for (Box const& box : {Box {{190, 51}, {410, 211}, accent}, Box {{170, 35}, {430, 227}, text},
-             Box {{210, 29}, {390, 57}, text}, Box {{210, 205}, {390, 234}, text}, Box {{160, 76}, {200, 186}, text},
-             Box {{400, 76}, {440, 186}, text}})
+    for (Box const& box :
+        {Box {{190, 51}, {410, 211}, accent}, Box {{170, 35}, {430, 227}, text}, Box {{210, 29}, {390, 57}, text},
+            Box {{210, 205}, {390, 234}, text}, Box {{160, 76}, {200, 186}, text}, Box {{400, 76}, {440, 186}, text}})
         expectOutline(program, box);
 }
 
@@ -125,7 +125,9 @@ TEST(Launcher, ShowsTheNamesAndIgnoresNumbersWithoutAnEntry)
     std::string const longName = "A name of twenty-five ch";
     ProgramRun program;
     program.dir.write("LAUNCH.DAT", "2\r\n" + entryLine(longName) + entryLine("Mail, news"));
-    ScriptedKeys keys {std::string {"\x1b" "3456789x"} + std::string {"\0;", 2}};
+    ScriptedKeys keys {std::string {"\x1b"
+                                    "3456789x"}
+        + std::string {"\0;", 2}};
     session::Outcome const outcome = program.run(keys);
     EXPECT_EQ(keys.waits(), 11u) << "every key was read by the launcher, and it asked for more";
     EXPECT_EQ(outcome.program, "");
@@ -141,7 +143,8 @@ TEST(Launcher, ANumberMakesTheDriveAndDirectoryCurrentAndHandsOverToTheProgram)
     program.dir.write("Work/Bin/Tool.exe", "");
     fs::permissions(program.dir / "Work" / "Bin" / "Tool.exe", fs::perms::owner_all);
     program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Tool", "d", dosTyped(program.dir / "work" / "bin"), "TOOL"));
-    session::Outcome const outcome = program.run("\x1b" "1");
+    session::Outcome const outcome = program.run("\x1b"
+                                                 "1");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.program, (program.dir / "Work" / "Bin" / "Tool.exe").string());
     EXPECT_EQ(program.programs.drives().currentDrive(), 'D');
@@ -152,7 +155,8 @@ TEST(Launcher, AMissingDriveOrDirectoryIsReportedAndAMissingProgramEndsTheRun)
 {
     ProgramRun program;
     program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Broken", "1", "\\NO\\SUCH\\PLACE", "NOTHERE.EXE"));
-    session::Outcome const outcome = program.run("\x1b" "1");
+    session::Outcome const outcome = program.run("\x1b"
+                                                 "1");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.program, "");
     EXPECT_EQ(program.row(22), padded("Invalid drive specification", 80));
@@ -167,7 +171,13 @@ TEST(Launcher, ZeroAndEscapeEndOnAClearedScreenAndQuitEndsWithTheLauncherShowing
         char const* keys;
         bool cleared;
     };
-    for (Case const& c : {Case {"\x1b\x1b", true}, Case {"\x1b" "0", true}, Case {"\x1bs\x1b" "xq", false}}) {
+    for (Case const& c : {Case {"\x1b\x1b", true},
+             Case {"\x1b"
+                   "0",
+                 true},
+             Case {"\x1bs\x1b"
+                   "xq",
+                 false}}) {
         ProgramRun program;
         program.dir.write("LAUNCH.DAT", listOf({"A"}));
         std::string const script = std::string {c.keys} + "T";
@@ -195,7 +205,9 @@ TEST(Launcher, EraseShiftsTheLaterEntriesUpAndSaves)
     for (Case const& c : {Case {"1", "B", "C"}, Case {"2", "A", "C"}, Case {"3", "A", "B"}}) {
         ProgramRun program;
         program.dir.write("LAUNCH.DAT", listOf({"A", "B", "C"}));
-        program.run(std::string {"\x1bse" "4x\x1b"} + c.number);
+        program.run(std::string {"\x1bse"
+                                 "4x\x1b"}
+            + c.number);
         EXPECT_EQ(program.dir.read("LAUNCH.DAT"), listOf({c.first, c.second})) << c.number;
         EXPECT_EQ(menuRow(program, 13), padded(std::string {" 1 ) "} + c.first, 52)) << c.number;
         EXPECT_EQ(menuRow(program, 14), padded(std::string {" 2 ) "} + c.second, 52)) << c.number;
@@ -212,7 +224,8 @@ TEST(Launcher, EraseWaitsForANumberAndZeroChangesNothing)
     expectOutline(program, {{210, 205}, {390, 234}, 1});
 
     ProgramRun empty;
-    ScriptedKeys keys {"\x1bse" "19\x1bq0"};
+    ScriptedKeys keys {"\x1bse"
+                       "19\x1bq0"};
     empty.run(keys);
     EXPECT_EQ(keys.waits(), 9u);
     EXPECT_EQ(empty.dir.read("LAUNCH.DAT"), "0\r\n");
@@ -220,7 +233,8 @@ TEST(Launcher, EraseWaitsForANumberAndZeroChangesNothing)
 
     ProgramRun listed;
     listed.dir.write("LAUNCH.DAT", listOf({"A", "B"}));
-    listed.run("\x1bse" "0");
+    listed.run("\x1bse"
+               "0");
     EXPECT_EQ(listed.dir.read("LAUNCH.DAT"), listOf({"A", "B"}));
 }
 
@@ -315,17 +329,18 @@ TEST(Launcher, TwoCopiesChangeTheListAsTheFileHoldsIt)
     std::string const addNew = "\x1bsaNew\rc\r\\\rN.EXE\ry";
     struct Case {
         char const* what;
-        std::string keys;        // this copy's; the other runs while it waits for the last key
+        std::string keys;  // this copy's; the other runs while it waits for the last key
         std::string otherKeys;
         std::string after;
-        std::string firstRow;    // the menu's entry 1 at the end
+        std::string firstRow;  // the menu's entry 1 at the end
     };
     Case const cases[] {
-        {"an erase keeps the other's add", "\x1bse1", addNew, "2\r\n" + entryLine("B")
-                + entryLine("New", "c", "\\", "N.EXE"), " 1 ) B"},
+        {"an erase keeps the other's add", "\x1bse1", addNew,
+            "2\r\n" + entryLine("B") + entryLine("New", "c", "\\", "N.EXE"), " 1 ) B"},
         {"an add keeps the other's add", addNew, addNew,
             "4\r\n" + entryLine("A") + entryLine("B") + entryLine("New", "c", "\\", "N.EXE")
-                + entryLine("New", "c", "\\", "N.EXE"), " 1 ) A"},
+                + entryLine("New", "c", "\\", "N.EXE"),
+            " 1 ) A"},
         {"an erase of an entry the other erased first", "\x1bse1", "\x1bse1", listOf({"B"}), " 1 ) B"},
     };
     for (Case const& c : cases) {
@@ -351,7 +366,7 @@ TEST(Launcher, AHandEditedListIsReadAndKeptWholeWhenARewriteWouldLoseAnything)
         char const* what;
         std::string before;
         std::string after;
-        std::string keptAs;                 // empty when nothing is kept
+        std::string keptAs;                  // empty when nothing is kept
         std::vector<std::string> copies {};  // kept before, holding `earlier`
     };
     Case const cases[] {
@@ -362,7 +377,8 @@ TEST(Launcher, AHandEditedListIsReadAndKeptWholeWhenARewriteWouldLoseAnything)
         {"comment at the end", two + "; my comment\r\n", two, "LAUNCH.DAT.BAK"},
         {"tab before an entry", "2\r\n\t" + entryLine("A") + entryLine("B"), two, "LAUNCH.DAT.BAK"},
         {"comment before the count", "; mine\r\n" + two, "0\r\n", "LAUNCH.DAT.BAK"},
-        {"NUL after the count", std::string {"2\0\r\n", 4} + entryLine("A") + entryLine("B"), "0\r\n", "LAUNCH.DAT.BAK"},
+        {"NUL after the count", std::string {"2\0\r\n", 4} + entryLine("A") + entryLine("B"), "0\r\n",
+            "LAUNCH.DAT.BAK"},
         {"count above the entries", "3\r\n" + entryLine("A") + entryLine("B"), two, "LAUNCH.DAT.BAK"},
         {"a copy kept before", two + ";\r\n", two, "LAUNCH.DAT.BAK.2", {"LAUNCH.DAT.BAK"}},
         {"two copies kept before", two + ";\r\n", two, "LAUNCH.DAT.BAK.3", {"LAUNCH.DAT.BAK", "LAUNCH.DAT.BAK.2"}},
@@ -396,10 +412,10 @@ TEST(Launcher, OpeningLeavesAListInItsOwnFormUnwritten)
     ProgramRun program;
     program.dir.write("LAUNCH.DAT", listOf({"A"}));
     auto const before = fs::last_write_time(program.dir / "LAUNCH.DAT");
-    struct stat held {};
+    struct stat held { };
     ::stat((program.dir / "LAUNCH.DAT").c_str(), &held);
     program.run("\x1bse0");
-    struct stat after {};
+    struct stat after { };
     ::stat((program.dir / "LAUNCH.DAT").c_str(), &after);
     EXPECT_EQ(after.st_ino, held.st_ino);
     EXPECT_EQ(fs::last_write_time(program.dir / "LAUNCH.DAT"), before);
@@ -427,7 +443,12 @@ TEST(Launcher, HostileDriveAndDirectoryTextsRunNothing)
     for (Case const& c : cases) {
         ProgramRun program;
         program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Bad", c.drive, c.directory, "NOTHERE.EXE"));
-        EXPECT_EQ(program.run("\x1b" "1").status, 1) << c.directory;
+        EXPECT_EQ(program
+                      .run("\x1b"
+                           "1")
+                      .status,
+            1)
+            << c.directory;
         EXPECT_FALSE(victim.exists("PWN")) << c.drive << " " << c.directory;
         EXPECT_EQ(program.row(c.messageRow), padded(c.message, 80)) << c.drive << " " << c.directory;
         EXPECT_EQ(program.row(c.messageRow + 1), padded("File not found", 80)) << c.directory;
@@ -443,7 +464,8 @@ TEST(Launcher, ADirectoryWithoutABackslashIsBelowTheCurrentOne)
     program.dir.write("Sub/Tool.exe", "");
     fs::permissions(program.dir / "Sub" / "Tool.exe", fs::perms::owner_all);
     program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Tool", "c", "sub", "TOOL"));
-    session::Outcome const outcome = program.run("\x1b" "1");
+    session::Outcome const outcome = program.run("\x1b"
+                                                 "1");
     EXPECT_EQ(outcome.program, (program.dir / "Sub" / "Tool.exe").string());
     EXPECT_EQ(program.programs.drives().currentDirectory(), program.dir / "Sub");
 }
@@ -453,7 +475,8 @@ TEST(Launcher, ADirectoryWithoutABackslashIsBelowTheCurrentOne)
 int runHeadless(fs::path const& directory, std::string const& keys)
 {
     std::ofstream {directory / "keys"} << keys;
-    std::string const command = "cd '" + directory.string() + "' && '" DAYWISE_BINARY "' --headless --dump screen.txt < keys";
+    std::string const command
+        = "cd '" + directory.string() + "' && '" DAYWISE_BINARY "' --headless --dump screen.txt < keys";
     int const status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -478,7 +501,11 @@ TEST(Launcher, AnEntryStartsItsProgramInItsDirectory)
         std::ofstream {script} << "#!/bin/sh\npwd > marker\nexit 3\n";
         fs::permissions(script, c.permissions);
         data.write("LAUNCH.DAT", "1\r\n" + entryLine("Marker", "c", dosTyped(target / "run here"), c.typed));
-        EXPECT_EQ(runHeadless(data.path(), "\x1b" "1"), 3) << c.what << ": the program took over";
+        EXPECT_EQ(runHeadless(data.path(),
+                      "\x1b"
+                      "1"),
+            3)
+            << c.what << ": the program took over";
         EXPECT_EQ(target.read("Run Here/marker"), (target / "Run Here").string() + "\n") << c.what;
         EXPECT_NE(data.read("screen.txt").find("PROGRAM LAUNCHER"), std::string::npos) << c.what;
     }

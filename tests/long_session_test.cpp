@@ -16,8 +16,8 @@ namespace {
 std::vector<console::Key> longScript(std::size_t length)
 {
     std::mt19937 random {42};
-    std::vector<std::string> const pieces {"N", "n", " ", "P", "b", "U", "D", "5", "6", "T", "x", "S\x1b",
-        "SCq\x1b", "G7\r1999\r", "G0\r", "Gx\r2\r0\r"};
+    std::vector<std::string> const pieces {"N", "n", " ", "P", "b", "U", "D", "5", "6", "T", "x", "S\x1b", "SCq\x1b",
+        "G7\r1999\r", "G0\r", "Gx\r2\r0\r"};
     std::string bytes;
     while (bytes.size() < length)
         bytes += pieces[random() % pieces.size()];

@@ -150,8 +150,7 @@ TEST(GotoMonth, TypingBelowThePromptRowIsDrawnOverOnceTheQuestionIsAnswered)
     Case const cases[] {
         {"a cancel after a reply that wraps and is refused", "G" + std::string(90, 'x') + "\r0\r", ""},
         {"a cancel after refused replies that scroll the screen", "G" + redoUntilScrolled + "0\r", ""},
-        {"a month and a year that wrap", "G" + std::string(77, '0') + "3\r" + std::string(77, '0') + "1\r",
-            "G3\r1\r"},
+        {"a month and a year that wrap", "G" + std::string(77, '0') + "3\r" + std::string(77, '0') + "1\r", "G3\r1\r"},
         {"a month out of range asked again after a wrapping reply", "G" + std::string(70, '1') + "\r5\r\r", "G5\r\r"},
     };
     for (Case const& c : cases) {

@@ -72,7 +72,8 @@ TEST(ManualPage, FormatsWithoutWarnings)
     EXPECT_EQ(formatted.status, 0);
     EXPECT_EQ(formatted.errors, "");
     EXPECT_NE(formatted.output.find("daywise [-C dir] --agenda [--date mm-dd-yyyy] [--days n] [--raw]"),
-        std::string::npos) << formatted.output;
+        std::string::npos)
+        << formatted.output;
     EXPECT_NE(formatted.output.find("--help | --version"), std::string::npos);
 }
 

@@ -65,22 +65,22 @@ TEST(Navigation, DaySteps)
     };
     Case const cases[] {
         {"03-08-1995", "N", 1995, 3, 9},
-        {"03-09-1995", "N", 1995, 3, 10},     // 9th to 10th: the column convention changes
+        {"03-09-1995", "N", 1995, 3, 10},  // 9th to 10th: the column convention changes
         {"03-10-1995", "P", 1995, 3, 9},
-        {"03-11-1995", "n", 1995, 3, 12},     // Saturday to Sunday, two rows down
-        {"03-12-1995", "b", 1995, 3, 11},     // Sunday to Saturday, two rows up
-        {"03-05-1995", "p", 1995, 3, 4},      // to a one-digit Saturday
-        {"04-09-1995", "b", 1995, 4, 8},      // from a one-digit Sunday
-        {"04-08-1995", "n", 1995, 4, 9},      // to a one-digit Sunday
-        {"12-31-1995", " ", 1996, 1, 1},      // across the year end
+        {"03-11-1995", "n", 1995, 3, 12},  // Saturday to Sunday, two rows down
+        {"03-12-1995", "b", 1995, 3, 11},  // Sunday to Saturday, two rows up
+        {"03-05-1995", "p", 1995, 3, 4},   // to a one-digit Saturday
+        {"04-09-1995", "b", 1995, 4, 8},   // from a one-digit Sunday
+        {"04-08-1995", "n", 1995, 4, 9},   // to a one-digit Sunday
+        {"12-31-1995", " ", 1996, 1, 1},   // across the year end
         {"02-28-1995", "N", 1995, 3, 1},
-        {"02-28-1996", "N", 1996, 2, 29},     // leap day, no redraw
+        {"02-28-1996", "N", 1996, 2, 29},  // leap day, no redraw
         {"01-01-1996", "P", 1995, 12, 31},
         {"01-02-1996", "P", 1996, 1, 1},
         {"03-01-1996", "B", 1996, 2, 29},
         {"03-01-1995", "B", 1995, 2, 28},
-        {"10-01-1995", "P", 1995, 9, 30},     // Sunday 1st back to Saturday 30th
-        {"01-31-1995", "D", 1995, 2, 28},     // shown day lowered
+        {"10-01-1995", "P", 1995, 9, 30},  // Sunday 1st back to Saturday 30th
+        {"01-31-1995", "D", 1995, 2, 28},  // shown day lowered
         {"01-31-1996", "d", 1996, 2, 29},
         {"05-31-1995", "U", 1995, 4, 30},
         {"02-29-1996", "6", 1997, 2, 28},
@@ -143,7 +143,8 @@ TEST(Navigation, ARandomWalkAlwaysLeavesTheStripAsAFreshDrawingAndTheRightWeekda
     scripted.onWait = [&](console::Screen const& screen) {
         ShownDate const shown = shownDateOnScreen(screen);
         int const weekday = weekdayOf(shown.year, shown.month, shown.day);
-        ASSERT_EQ(screen.rowText(12).substr(42, 9), std::string {calendar::weekdayName[weekday]}.append(9, ' ').substr(0, 9))
+        ASSERT_EQ(screen.rowText(12).substr(42, 9),
+            std::string {calendar::weekdayName[weekday]}.append(9, ' ').substr(0, 9))
             << shown.year << "-" << shown.month << "-" << shown.day << " after " << checked << " keys";
 
         console::Screen fresh;

@@ -58,7 +58,8 @@ TEST(SpecialFiles, AFifoOrADeviceAsADataFileEndsTheProgramAtOnceWithAMessage)
             ASSERT_NE(run.status, timedOut) << what << " blocks";
             EXPECT_EQ(run.status, 1) << what;
             EXPECT_NE((run.output + run.errors).find("Path/File access error"), std::string::npos)
-                << what << "\n" << run.output << run.errors;
+                << what << "\n"
+                << run.output << run.errors;
             EXPECT_FALSE(fs::is_regular_file(dir / use.file)) << what << ": nothing takes its place";
         }
 }

@@ -184,7 +184,13 @@ TEST_F(TerminalProgram, ShowsTheMainScreenWithBoxesAndFollowsKeys)
     EXPECT_FALSE(pane.cursorShown());
     std::vector<std::string> const rows = pane.rows();
     ASSERT_GE(rows.size(), 3u);
-    EXPECT_EQ(rows[0], "┌" + [] { std::string line; for (int i = 0; i < 77; ++i) line += "─"; return line; }() + "┐");
+    EXPECT_EQ(
+        rows[0], "┌" + [] {
+            std::string line;
+            for (int i = 0; i < 77; ++i)
+                line += "─";
+            return line;
+        }() + "┐");
     EXPECT_TRUE(rows[1].starts_with("│UP\\DOWN MONTH-")) << rows[1];
     EXPECT_TRUE(rows[2].starts_with("└───")) << rows[2];
     EXPECT_TRUE(pane.row(9).find("December 22 , 2026") != std::string::npos) << pane.row(9);
@@ -257,23 +263,27 @@ TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
         std::string left;
     };
     Case const cases[] {
-        {"0 in the launcher", [](Pane& pane) {
-             pane.keys("Escape");
-             ASSERT_TRUE(pane.waitFor(6, "PROGRAM LAUNCHER"));
-             pane.type("0");
-         }, "0", ""},
-        {"Q in the launcher setup", [](Pane& pane) {
-             pane.keys("Escape");
-             ASSERT_TRUE(pane.waitFor(6, "PROGRAM LAUNCHER"));
-             pane.type("S");
-             ASSERT_TRUE(pane.waitUntil([&] {
-                 for (std::string const& line : pane.rows())
-                     if (line.find("Q = QUIT") != std::string::npos)
-                         return true;
-                 return false;
-             }));
-             pane.type("Q");
-         }, "0", "PROGRAM LAUNCHER"},
+        {"0 in the launcher",
+            [](Pane& pane) {
+                pane.keys("Escape");
+                ASSERT_TRUE(pane.waitFor(6, "PROGRAM LAUNCHER"));
+                pane.type("0");
+            },
+            "0", ""},
+        {"Q in the launcher setup",
+            [](Pane& pane) {
+                pane.keys("Escape");
+                ASSERT_TRUE(pane.waitFor(6, "PROGRAM LAUNCHER"));
+                pane.type("S");
+                ASSERT_TRUE(pane.waitUntil([&] {
+                    for (std::string const& line : pane.rows())
+                        if (line.find("Q = QUIT") != std::string::npos)
+                            return true;
+                    return false;
+                }));
+                pane.type("Q");
+            },
+            "0", "PROGRAM LAUNCHER"},
         {"ESC twice", [](Pane& pane) { pane.keys("Escape Escape"); }, "0", ""},
         {"Ctrl-C", [](Pane& pane) { pane.keys("C-c"); }, "130", "Today is"},
         {"SIGTERM", [](Pane& pane) { pane.signalProgram("TERM"); }, "143", "Today is"},
@@ -339,7 +349,8 @@ TEST_F(TerminalProgram, ShowsTheCursorWhereTheReplyIsTypedAndHidesItOtherwise)
         return columnOf(row, row.find(prompt) + prompt.size());
     };
     std::size_t const column = replyColumn("goto(0 = ESC)? ");
-    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(column) + " 1\n"; })) << pane.cursor();
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(column) + " 1\n"; }))
+        << pane.cursor();
     pane.type("3");
     EXPECT_TRUE(pane.waitUntil([&] { return pane.cursor() == "1 " + std::to_string(column + 1) + " 1\n"; }))
         << pane.cursor();
@@ -366,7 +377,8 @@ TEST_F(TerminalProgram, AnEndingSignalEndsTheProgramInTheMiddleOfItsWork)
     // in between.
     std::string appointments;
     for (int i = 0; i < 1000000; ++i)
-        appointments += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
+        appointments
+            += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
     struct Case {
         char const* name;
         std::function<void(Pane&)> send;
@@ -379,8 +391,8 @@ TEST_F(TerminalProgram, AnEndingSignalEndsTheProgramInTheMiddleOfItsWork)
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         Pane pane {{.clock = Clock::Real, .appointments = appointments}};
-        std::string const lastStep = shownDateText(std::chrono::floor<std::chrono::days>(
-            std::chrono::system_clock::now()) + std::chrono::days {300});
+        std::string const lastStep = shownDateText(
+            std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::days {300});
         ASSERT_TRUE(pane.waitFor(5, "Today is"));
         std::string const firstDay = pane.row(9);
         pane.type(std::string(300, 'N'));
@@ -439,5 +451,8 @@ TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Byt
         cut += "\x84\x94\x81";
     cut.resize(35);
     EXPECT_EQ(pane.dir.read("DATEDATA.DAT"),
-        "@12-22-20267\r\nGr\x81\xE1" "e M\x81ller \xAB" " a\xA4o\r\n" + cut + "\r\n\r\n");
+        "@12-22-20267\r\nGr\x81\xE1"
+        "e M\x81ller \xAB"
+        " a\xA4o\r\n"
+            + cut + "\r\n\r\n");
 }

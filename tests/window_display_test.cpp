@@ -17,9 +17,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "frontends/window/argb_frame.h"
 #include "frontends/window/letterbox.h"
 #include "frontends/window/window_frontend.h"
-#include "frontends/window/argb_frame.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
@@ -126,8 +126,8 @@ std::vector<std::uint32_t> windowPixels(SDL_Window* window, int& width, int& hei
     width = attributes.width;
     height = attributes.height;
     // Read from the root: the screen itself, where the window stands.
-    XImage* const image = XGetImage(
-        display, DefaultRootWindow(display), attributes.x, attributes.y, width, height, AllPlanes, ZPixmap);
+    XImage* const image
+        = XGetImage(display, DefaultRootWindow(display), attributes.x, attributes.y, width, height, AllPlanes, ZPixmap);
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -16,7 +16,7 @@ namespace {
 
 // Runs a printout; a file that cannot be read and output that cannot be
 // written each end it with one line on errors and status 1.
-template <typename Printout>
+template<typename Printout>
 int runPrintout(Streams streams, Printout const& printout, std::string_view failedStep = "read")
 {
     try {
@@ -25,8 +25,8 @@ int runPrintout(Streams streams, Printout const& printout, std::string_view fail
         std::error_code ignored;
         std::filesystem::path const where = std::filesystem::current_path(ignored) / appointments::appointmentFileName;
         streams.out.flush();
-        streams.errors.write("daywise: cannot " + std::string {failedStep} + " " + where.string() + ": "
-            + error.message + "\n");
+        streams.errors.write(
+            "daywise: cannot " + std::string {failedStep} + " " + where.string() + ": " + error.message + "\n");
         return 1;
     }
     if (!streams.out.flush()) {

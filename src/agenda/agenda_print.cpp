@@ -62,8 +62,7 @@ void printDay(console::Files& files, Day day, Day today, AgendaLines& lines)
 
 }
 
-void printAgenda(console::Files& files, AgendaDays const& days, TextSpelling const& spelling,
-    console::TextOutput& out)
+void printAgenda(console::Files& files, AgendaDays const& days, TextSpelling const& spelling, console::TextOutput& out)
 {
     AgendaLines lines {spelling, out};
     Day day = days.first;

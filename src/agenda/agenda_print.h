@@ -22,7 +22,6 @@ struct AgendaDays {
 // the same however large it is. A missing file holds no appointments, as an
 // empty one; a file that cannot be read throws FatalError before that day
 // prints.
-void printAgenda(console::Files& files, AgendaDays const& days, TextSpelling const& spelling,
-    console::TextOutput& out);
+void printAgenda(console::Files& files, AgendaDays const& days, TextSpelling const& spelling, console::TextOutput& out);
 
 }

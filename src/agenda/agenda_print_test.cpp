@@ -13,14 +13,15 @@ using namespace std::chrono;
 // Monday 21 December 2026 ... Sunday 27 December 2026; today is Tuesday the 22nd.
 constexpr Day today {year {2026}, December, day {22}};
 
-std::string const appointmentFile = "stray line before any appointment\r\n"
-                                    "@01-05-20261\r\nTeam meeting\r\nroom 3\r\n\r\n"
-                                    "@01-05-20267\r\nStand-up\r\n\r\n"
-                                    "@01-05-20268\r\nLie-in\r\n\r\n"
-                                    "@01-05-20269\r\nBuy milk\r\n\r\n"
-                                    "@12-24-1999:\r\nChristmas Eve, a line longer than thirty-five characters\r\n\r\n\r\n"
-                                    "@01-05-2026;\r\nNever shown\r\n\r\n"
-                                    "@12-26-2026:\r\n\r\n";
+std::string const appointmentFile
+    = "stray line before any appointment\r\n"
+      "@01-05-20261\r\nTeam meeting\r\nroom 3\r\n\r\n"
+      "@01-05-20267\r\nStand-up\r\n\r\n"
+      "@01-05-20268\r\nLie-in\r\n\r\n"
+      "@01-05-20269\r\nBuy milk\r\n\r\n"
+      "@12-24-1999:\r\nChristmas Eve, a line longer than thirty-five characters\r\n\r\n\r\n"
+      "@01-05-2026;\r\nNever shown\r\n\r\n"
+      "@12-26-2026:\r\n\r\n";
 
 std::string agendaOf(Day first, int count)
 {
@@ -58,7 +59,8 @@ TEST(AgendaPrint, DaysFollowEachOtherOneBlankLineApartAcrossTheYearsEnd)
     dir.write("DATEDATA.DAT", file);
     platform::PosixFiles files {dir.path()};
     testing_support::StringOutput out;
-    printAgenda(files, {Day {year {2026}, December, day {31}}, 4, today}, TextSpelling::raw(TextSpelling::Output::File), out);
+    printAgenda(files, {Day {year {2026}, December, day {31}}, 4, today}, TextSpelling::raw(TextSpelling::Output::File),
+        out);
     EXPECT_EQ(out.text,
         "Thursday, December 31, 2026\n\n"
         "Friday, January 1, 2027\nFriday\n\n"

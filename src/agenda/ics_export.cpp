@@ -38,8 +38,8 @@ std::uint64_t fingerprint(Appointment const& appointment)
 std::string dateValue(Day day)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(day.year()),
-        static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+        static_cast<unsigned>(day.day()));
     return text;
 }
 

@@ -44,15 +44,21 @@ TEST(IcsExport, WritesEventsAndTasksWithTheirText)
     ASSERT_EQ(uids.size(), 3u);
     EXPECT_EQ(result.calendar,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise//Appointments//EN\r\nCALSCALE:GREGORIAN\r\n"
-        "BEGIN:VEVENT\r\nUID:" + uids[0] + "\r\nDTSTAMP:20261222T083000Z\r\n"
-        "DTSTART;VALUE=DATE:19010107\r\nDTEND;VALUE=DATE:19010108\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
-        "SUMMARY:Dentist\\, Dr. Müller\r\nDESCRIPTION:Dentist\\, Dr. Müller\\nbring card\r\nEND:VEVENT\r\n"
-        "BEGIN:VTODO\r\nUID:" + uids[1] + "\r\nDTSTAMP:20261222T083000Z\r\n"
-        "STATUS:NEEDS-ACTION\r\nSUMMARY:Call home\r\nDESCRIPTION:\\nCall home\r\nEND:VTODO\r\n"
-        // A text of no line but the empty one has neither SUMMARY nor DESCRIPTION.
-        "BEGIN:VEVENT\r\nUID:" + uids[2] + "\r\nDTSTAMP:20261222T083000Z\r\n"
-        "DTSTART;VALUE=DATE:19010105\r\nDTEND;VALUE=DATE:19010106\r\nRRULE:FREQ=WEEKLY;BYDAY=SA\r\nEND:VEVENT\r\n"
-        "END:VCALENDAR\r\n");
+        "BEGIN:VEVENT\r\nUID:"
+            + uids[0]
+            + "\r\nDTSTAMP:20261222T083000Z\r\n"
+              "DTSTART;VALUE=DATE:19010107\r\nDTEND;VALUE=DATE:19010108\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
+              "SUMMARY:Dentist\\, Dr. Müller\r\nDESCRIPTION:Dentist\\, Dr. Müller\\nbring card\r\nEND:VEVENT\r\n"
+              "BEGIN:VTODO\r\nUID:"
+            + uids[1]
+            + "\r\nDTSTAMP:20261222T083000Z\r\n"
+              "STATUS:NEEDS-ACTION\r\nSUMMARY:Call home\r\nDESCRIPTION:\\nCall home\r\nEND:VTODO\r\n"
+              // A text of no line but the empty one has neither SUMMARY nor DESCRIPTION.
+              "BEGIN:VEVENT\r\nUID:"
+            + uids[2]
+            + "\r\nDTSTAMP:20261222T083000Z\r\n"
+              "DTSTART;VALUE=DATE:19010105\r\nDTEND;VALUE=DATE:19010106\r\nRRULE:FREQ=WEEKLY;BYDAY=SA\r\nEND:VEVENT\r\n"
+              "END:VCALENDAR\r\n");
     EXPECT_EQ(result.leftOut.unknownKind, 1);
     EXPECT_EQ(result.leftOut.noSuchDay, 1);
 }
@@ -67,8 +73,8 @@ TEST(IcsExport, UidsStayWithTheirAppointments)
     EXPECT_EQ(uidsOf(exportOf(first + second).calendar), alone);
 
     // Another appointment added before them, and a copy of the first after.
-    std::vector<std::string> const grown =
-        uidsOf(exportOf("@01-01-20267\r\nWork\r\n\r\n" + first + second + first).calendar);
+    std::vector<std::string> const grown
+        = uidsOf(exportOf("@01-01-20267\r\nWork\r\n\r\n" + first + second + first).calendar);
     ASSERT_EQ(grown.size(), 4u);
     EXPECT_EQ(grown[1], alone[0]);
     EXPECT_EQ(grown[2], alone[1]);

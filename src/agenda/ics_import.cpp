@@ -98,8 +98,8 @@ void listNotImported(console::TextOutput& errors, CalendarItem const& item, NotI
             + twoDigits(static_cast<int>(static_cast<unsigned>(item.start->day()))) + "-"
             + std::to_string(static_cast<int>(item.start->year()));
     }
-    errors.write("daywise: not imported: " + date + " \"" + item.summary + "\": " + std::string {reasonText(reason)}
-        + "\n");
+    errors.write(
+        "daywise: not imported: " + date + " \"" + item.summary + "\": " + std::string {reasonText(reason)} + "\n");
 }
 
 }

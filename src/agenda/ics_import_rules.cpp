@@ -70,26 +70,16 @@ std::variant<ImportedKind, NotImported> importedKindOf(CalendarItem const& item)
 std::string_view reasonText(NotImported reason)
 {
     switch (reason) {
-    case NotImported::NoStart:
-        return "an event without a date";
-    case NotImported::OneOff:
-        return "a one-off date";
-    case NotImported::SeveralRules:
-        return "more than one rule";
-    case NotImported::Bounded:
-        return "a rule with COUNT or UNTIL";
-    case NotImported::Interval:
-        return "a rule with an interval above 1";
-    case NotImported::Exceptions:
-        return "dates added or taken out (RDATE, EXDATE)";
-    case NotImported::Frequency:
-        return "a monthly or other frequency";
-    case NotImported::Days:
-        return "days no kind of appointment holds";
-    case NotImported::StartOffRule:
-        return "a start that is not one of its rule's days";
-    case NotImported::Done:
-        return "a to-do item that is done";
+    case NotImported::NoStart: return "an event without a date";
+    case NotImported::OneOff: return "a one-off date";
+    case NotImported::SeveralRules: return "more than one rule";
+    case NotImported::Bounded: return "a rule with COUNT or UNTIL";
+    case NotImported::Interval: return "a rule with an interval above 1";
+    case NotImported::Exceptions: return "dates added or taken out (RDATE, EXDATE)";
+    case NotImported::Frequency: return "a monthly or other frequency";
+    case NotImported::Days: return "days no kind of appointment holds";
+    case NotImported::StartOffRule: return "a start that is not one of its rule's days";
+    case NotImported::Done: return "a to-do item that is done";
     }
     return {};
 }

@@ -17,16 +17,16 @@ struct ImportedKind {
 // Why an item is not imported: the appointment file cannot hold it, and
 // nothing is guessed.
 enum class NotImported {
-    NoStart,          // an event without a date
-    OneOff,           // an event without a rule: a single day repeats every year
-    SeveralRules,     // more than one RRULE
-    Bounded,          // a rule with COUNT or UNTIL
-    Interval,         // every second week, and so on
-    Exceptions,       // EXDATE or RDATE
-    Frequency,        // monthly, hourly and the like
-    Days,             // days no kind falls on alone, such as Monday and Wednesday
-    StartOffRule,     // a DTSTART that is not one of the rule's days
-    Done,             // a completed or cancelled to-do item
+    NoStart,       // an event without a date
+    OneOff,        // an event without a rule: a single day repeats every year
+    SeveralRules,  // more than one RRULE
+    Bounded,       // a rule with COUNT or UNTIL
+    Interval,      // every second week, and so on
+    Exceptions,    // EXDATE or RDATE
+    Frequency,     // monthly, hourly and the like
+    Days,          // days no kind falls on alone, such as Monday and Wednesday
+    StartOffRule,  // a DTSTART that is not one of the rule's days
+    Done,          // a completed or cancelled to-do item
 };
 
 // An every-year event on DTSTART's month and day becomes a single day; a

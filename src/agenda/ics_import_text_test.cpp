@@ -15,7 +15,8 @@ TEST(IcsImportText, TextIsStoredAsTheEntryStoresLines)
         std::vector<std::string> lines;
     };
     Case const cases[] {
-        {"summary then description", "Dentist", "Dr. Weiss\nbring card", {}, {"Dentist", "Dr. Weiss", "bring card", ""}},
+        {"summary then description", "Dentist", "Dr. Weiss\nbring card", {},
+            {"Dentist", "Dr. Weiss", "bring card", ""}},
         {"a description that opens with the summary", "Dentist", "\nDentist\nbring card\n\n", {},
             {"", "Dentist", "bring card", ""}},
         {"nothing at all", "", "", {}, {""}},

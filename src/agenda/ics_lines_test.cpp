@@ -15,7 +15,10 @@ TEST(IcsLines, TextIsEscapedAndTurnedIntoUtf8)
     Case const cases[] {
         {"Lunch, then a walk; back at 3", "Lunch\\, then a walk\\; back at 3"},
         {"C:\\DOS\\EDIT.COM", "C:\\\\DOS\\\\EDIT.COM"},
-        {"\x81" "ber \x9c" "5\tpaid", "über £5\tpaid"},
+        {"\x81"
+         "ber \x9c"
+         "5\tpaid",
+            "über £5\tpaid"},
         {"\x01 \x7F", "☺ ⌂"},
     };
     for (Case const& c : cases) {

@@ -33,14 +33,10 @@ std::optional<Day> dateOf(int year, int month, int day)
 CalendarRule::Frequency frequencyOf(DaywiseFrequency frequency)
 {
     switch (frequency) {
-    case daywiseDaily:
-        return CalendarRule::Frequency::Daily;
-    case daywiseWeekly:
-        return CalendarRule::Frequency::Weekly;
-    case daywiseYearly:
-        return CalendarRule::Frequency::Yearly;
-    default:
-        return CalendarRule::Frequency::Other;
+    case daywiseDaily: return CalendarRule::Frequency::Daily;
+    case daywiseWeekly: return CalendarRule::Frequency::Weekly;
+    case daywiseYearly: return CalendarRule::Frequency::Yearly;
+    default: return CalendarRule::Frequency::Other;
     }
 }
 

@@ -114,8 +114,8 @@ TextSpelling TextSpelling::raw(Output output)
     TextSpelling spelling;
     for (int byte = 0; byte < 256; ++byte) {
         char const character = static_cast<char>(byte);
-        bool const hidden = isControl(static_cast<unsigned char>(byte))
-            || (output == Output::Terminal && byte >= 128 && byte < 160);
+        bool const hidden
+            = isControl(static_cast<unsigned char>(byte)) || (output == Output::Terminal && byte >= 128 && byte < 160);
         spelling.set(static_cast<unsigned char>(byte), hidden ? "?" : std::string_view {&character, 1});
     }
     return spelling;

@@ -50,12 +50,9 @@ TEST(TextSpelling, TheLocaleIsTheFirstVariableSetAndItsCodesetTellsUtf8)
         std::map<std::string, std::string> variables;
         std::string locale;
     };
-    Case const cases[] {
-        {{}, ""},
-        {{{"LANG", "de_DE.UTF-8"}}, "de_DE.UTF-8"},
+    Case const cases[] {{{}, ""}, {{{"LANG", "de_DE.UTF-8"}}, "de_DE.UTF-8"},
         {{{"LC_ALL", ""}, {"LC_CTYPE", "C"}, {"LANG", "de_DE.UTF-8"}}, "C"},
-        {{{"LC_ALL", "fr_FR.ISO-8859-1"}, {"LC_CTYPE", "C.UTF-8"}}, "fr_FR.ISO-8859-1"},
-    };
+        {{{"LC_ALL", "fr_FR.ISO-8859-1"}, {"LC_CTYPE", "C.UTF-8"}}, "fr_FR.ISO-8859-1"}};
     for (Case const& c : cases) {
         environment = c.variables;
         EXPECT_EQ(ctypeLocaleName(lookup), c.locale);

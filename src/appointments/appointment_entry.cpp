@@ -66,8 +66,7 @@ std::optional<Kind> chooseKind(console::Console& console, calendar::CalendarStat
     colours::ColorSlots const& colors)
 {
     console::clearPromptRow(console.screen);
-    console::printMenuBar(console.screen, {2, 3}, kindMenuText, {3, 29, 41, 47, 60}, colors.text(),
-        colors.accent());
+    console::printMenuBar(console.screen, {2, 3}, kindMenuText, {3, 29, 41, 47, 60}, colors.text(), colors.accent());
     console.screen.setColor(colors.text());
     for (;;) {
         console::Key const key = console.waitKey();
@@ -81,8 +80,8 @@ std::optional<Kind> chooseKind(console::Console& console, calendar::CalendarStat
         if (console::isKey(key, kinds[singleDay].menuKeys)) {
             std::string const month = askField(console, {2, 9}, monthPrompt,
                 [](std::string_view reply) { return twoDigitField(reply, 12); });
-            std::string const day = askField(console, {2, 12}, dayPrompt,
-                [&](std::string_view reply) { return dayField(reply, month); });
+            std::string const day
+                = askField(console, {2, 12}, dayPrompt, [&](std::string_view reply) { return dayField(reply, month); });
             return Kind {kindChar(singleDay), singleDayHeader(month, day, calendar.todayYearText)};
         }
     }
@@ -128,9 +127,9 @@ void enterAppointment(console::Console& console, calendar::CalendarState const& 
     console.screen.setColor(colors.text());
     std::vector<std::string> const lines = askTextLines(console, colors);
 
-    std::string const header
-        = kind->kindChar == kindChar(singleDay) ? kind->singleDayHeader
-                                                : datedHeader(console.clock.todayString(), kind->kindChar);
+    std::string const header = kind->kindChar == kindChar(singleDay)
+        ? kind->singleDayHeader
+        : datedHeader(console.clock.todayString(), kind->kindChar);
     std::string appointment = console::lineForm(header);
     for (std::string const& line : lines)
         appointment += console::lineForm(line);

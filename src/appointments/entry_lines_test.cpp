@@ -9,7 +9,8 @@ TEST(EntryLines, HeadersAreTwelveCharactersWithTheKindLast)
 {
     EXPECT_EQ(appointments::datedHeader("12-05-1994", '2'), "@12-05-19942");
     EXPECT_EQ(appointments::singleDayHeader("07", "04", "1994"), "@07-04-1994:");
-    EXPECT_EQ(appointments::readHeader(appointments::singleDayHeader("07", "04", "1994"))->code, appointments::singleDay);
+    EXPECT_EQ(appointments::readHeader(appointments::singleDayHeader("07", "04", "1994"))->code,
+        appointments::singleDay);
 }
 
 TEST(EntryLines, MonthAndDayRepliesGiveTwoDigitsInRangeOrNothing)

@@ -37,8 +37,8 @@ TEST(EraseRules, RemovalDropsExactlyTheChosenAppointment)
 {
     // Lines before the first header, a header straight after another and a
     // header as the last line: each header still counts as one appointment.
-    std::vector<std::string> const file {"stray", "@12-05-19941", "a", "", "@12-05-19942", "@12-05-19943",
-        "c", "c2", "", "@12-05-19944"};
+    std::vector<std::string> const file {"stray", "@12-05-19941", "a", "", "@12-05-19942", "@12-05-19943", "c", "c2",
+        "", "@12-05-19944"};
     struct Case {
         float chosen;
         char const* kept;  // one letter per line of the file: k kept, - dropped

@@ -2,7 +2,9 @@
 
 namespace appointments {
 
-ListedLines::ListedLines(console::LineSource& source, ListingDay day) : source_ {source}, day_ {day} { }
+ListedLines::ListedLines(console::LineSource& source, ListingDay day) : source_ {source}, day_ {day}
+{
+}
 
 std::optional<std::string_view> ListedLines::next()
 {

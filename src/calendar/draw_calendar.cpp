@@ -106,8 +106,8 @@ void drawMonth(Drawing& drawing, int position, YearMonth shown)
         else
             endWeekRow(drawing, position, letterIndex++, monthName[shown.month]);
     }
-    drawing.monthColor = drawing.monthColor == drawing.colors.text() ? drawing.colors.alternateText()
-                                                                      : drawing.colors.text();
+    drawing.monthColor
+        = drawing.monthColor == drawing.colors.text() ? drawing.colors.alternateText() : drawing.colors.text();
 }
 
 // Days 1, 2, ... of the month after the strip fill its last cells; they are

@@ -9,8 +9,8 @@ namespace calendar {
 namespace {
 
 // Weekday of 1 January for each year of the 28-year cycle that begins in 1928.
-constexpr std::array<int, 28> jan1WeekdayTable {
-    0, 2, 3, 4, 5, 0, 1, 2, 3, 5, 6, 0, 1, 3, 4, 5, 6, 1, 2, 3, 4, 6, 0, 1, 2, 4, 5, 6};
+constexpr std::array<int, 28> jan1WeekdayTable {0, 2, 3, 4, 5, 0, 1, 2, 3, 5, 6, 0, 1, 3, 4, 5, 6, 1, 2, 3, 4, 6, 0, 1,
+    2, 4, 5, 6};
 
 int wrapWeekday(int weekday)
 {

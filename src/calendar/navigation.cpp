@@ -12,8 +12,7 @@ constexpr int shownDayAttribute = 15;
 
 bool isToday(CalendarState const& state, int day)
 {
-    return state.shownYear == state.todayYear && state.shownMonth == state.todayMonth
-        && day == state.todayDay;
+    return state.shownYear == state.todayYear && state.shownMonth == state.todayMonth && day == state.todayDay;
 }
 
 void printMarkedCell(console::Screen& screen, CalendarState const& state, int attribute)

@@ -100,8 +100,8 @@ ColorSlots loadColorSlots(console::Files& files)
     files.changeLocked(colorFileName, [&](console::LineSource& current) {
         ColorFileReading const read = readColorFile(current);
         slots = read.slots;
-        return std::optional {console::SmallFileChange {
-            colorFileContent(slots), read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
+        return std::optional {console::SmallFileChange {colorFileContent(slots),
+            read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
     });
     return slots;
 }

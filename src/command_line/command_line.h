@@ -11,7 +11,7 @@ enum class Mode {
     Headless,
     Agenda,
     Calendar,  // the iCalendar export
-    Import,  // an iCalendar file added to the appointments
+    Import,    // an iCalendar file added to the appointments
     Help,
     Version,
 };

@@ -55,7 +55,8 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"--raw", "--agenda"}, expected({.mode = Mode::Agenda, .raw = true})},
         {{"--ics", "-C", "d"}, expected({.mode = Mode::Calendar, .directory = "d"})},
         {{"--import", "-"}, expected({.mode = Mode::Import, .importFile = "-"})},
-        {{"-C", "d", "--import", "cal.ics"}, expected({.mode = Mode::Import, .directory = "d", .importFile = "cal.ics"})},
+        {{"-C", "d", "--import", "cal.ics"},
+            expected({.mode = Mode::Import, .directory = "d", .importFile = "cal.ics"})},
         // --help and --version answer at once, whatever follows.
         {{"--help", "--frobnicate"}, expected({.mode = Mode::Help})},
         {{"--agenda", "--raw", "--version", "--version"}, expected({.mode = Mode::Version})},

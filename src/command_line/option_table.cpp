@@ -28,7 +28,7 @@ bool isDateText(std::string const& text)
     return true;
 }
 
-template <std::optional<std::string> CommandLine::*field>
+template<std::optional<std::string> CommandLine::*field>
 Stored storeText(CommandLine& line, std::string const& value)
 {
     line.*field = value;
@@ -111,7 +111,8 @@ Option const options[] = {
         "date, a rule with COUNT, UNTIL, an interval or exceptions, a monthly rule, and\n"
         "so on) is listed on standard error with its date and summary; a line of counts\n"
         "ends the output. An appointment already in the file is not added again."},
-    {"--help", "", Mode::Help, {}, nullptr, "show this help and exit", "Show a summary of the options and keys and exit."},
+    {"--help", "", Mode::Help, {}, nullptr, "show this help and exit",
+        "Show a summary of the options and keys and exit."},
     {"--version", "", Mode::Version, {}, nullptr, "show the version and exit", "Show the version and exit."},
 };
 

@@ -101,9 +101,8 @@ std::string roffName(std::string_view name)
 std::string roffValue(std::string_view value)
 {
     std::string lower = roffName(value);
-    std::ranges::transform(lower, lower.begin(), [](char letter) {
-        return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-    });
+    std::ranges::transform(lower, lower.begin(),
+        [](char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; });
     return lower;
 }
 

@@ -31,7 +31,8 @@ TEST(OptionTexts, HelpListsEveryOptionAlignedWithinTheWidth)
         entries += line.substr(0, gap) + "\n";
     }
     for (Option const& option : optionTable())
-        EXPECT_NE(entries.find(" " + std::string {option.name} + (option.value.empty() ? "\n" : " ")), std::string::npos)
+        EXPECT_NE(entries.find(" " + std::string {option.name} + (option.value.empty() ? "\n" : " ")),
+            std::string::npos)
             << option.name;
     for (char const* key : {"N, blank / P, B", "Left / Right", "Page Up / Page Down", "T, Home", "ESC"})
         EXPECT_NE(entries.find("  " + std::string {key} + "\n"), std::string::npos) << key;
@@ -41,7 +42,8 @@ TEST(OptionTexts, ManualDescribesEachOptionWithinItsMode)
 {
     std::string const options = manualOptions();
     EXPECT_NE(options.find(".TP\n.BI \\-\\-scale \" n\"\nWith\n.BR \\-\\-window :\nmake each picture pixel\n"),
-        std::string::npos) << options;
+        std::string::npos)
+        << options;
     EXPECT_NE(options.find(".TP\n.B \\-\\-raw\nWith\n.BR \\-\\-agenda :\n"), std::string::npos);
     EXPECT_NE(options.find(".TP\n.BI \\-\\-import \" file\"\nAdd the events"), std::string::npos);
     EXPECT_NE(options.find("Only one of\n.BR \\-\\-window ,\n.BR \\-\\-headless ,\n.BR \\-\\-agenda ,\n"

@@ -61,8 +61,8 @@ public:
     // file stays as it is, untouched. The lock is held from the first line
     // read to the end, so what keep saw is what the file holds. Returns
     // confirm's answer.
-    virtual bool rewriteKeepingIf(std::string const& name,
-        std::function<bool(std::string_view line)> const& keep, std::function<bool()> const& confirm)
+    virtual bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
+        std::function<bool()> const& confirm)
         = 0;
 
     // Changes a small file under an exclusive lock, created empty when it is

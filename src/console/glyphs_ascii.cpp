@@ -7,6 +7,7 @@ namespace {
 // Glyphs for bytes 32 ... 126 in order. Shapes occupy columns 0 ... 6 and rows
 // 0 ... 6; the right column and bottom row stay clear as spacing between cells,
 // except for descenders and the underscore.
+// clang-format off
 constexpr std::array<Glyph, 95> asciiGlyphs {{
     Glyph {0b00000000,  // space
            0b00000000,
@@ -769,6 +770,7 @@ constexpr std::array<Glyph, 95> asciiGlyphs {{
            0b00000000,
            0b00000000},
 }};
+// clang-format on
 
 }
 

@@ -22,13 +22,15 @@ constexpr Line S = Line::Single;
 constexpr Line D = Line::Double;
 
 // The pieces of bytes 179 ... 218 in order.
+// clang-format off
 constexpr std::array<BoxPiece, 40> boxPieces {{
     {N, N, S, S}, {S, N, S, S}, {D, N, S, S}, {S, N, D, D}, {S, N, N, D}, {D, N, N, S}, {D, N, D, D}, {N, N, D, D},
     {D, N, N, D}, {D, N, D, N}, {S, N, D, N}, {D, N, S, N}, {S, N, N, S}, {N, S, S, N}, {S, S, S, N}, {S, S, N, S},
     {N, S, S, S}, {S, S, N, N}, {S, S, S, S}, {N, D, S, S}, {N, S, D, D}, {N, D, D, N}, {N, D, N, D}, {D, D, D, N},
     {D, D, N, D}, {N, D, D, D}, {D, D, N, N}, {D, D, D, D}, {D, D, S, N}, {S, S, D, N}, {D, D, N, S}, {S, S, N, D},
-    {N, S, D, N}, {N, D, S, N}, {N, D, N, S}, {N, S, N, D}, {S, S, D, D}, {D, D, S, S}, {S, N, S, N}, {N, S, N, S},
+    {N, S, D, N}, {N, D, S, N}, {N, D, N, S}, {N, S, N, D}, {S, S, D, D}, {D, D, S, S}, {S, N, S, N}, {N, S, N, S}
 }};
+// clang-format on
 
 // How far a line of an arm reaches from its edge toward the far edge, 0 ... 7,
 // given the lines of the two arms across it: the one on the line's own side
@@ -97,12 +99,14 @@ constexpr Glyph boxPieceGlyph(BoxPiece piece)
 
 // Shades: a quarter, a half and three quarters of the pixels, in patterns
 // that tile across cells.
+// clang-format off
 constexpr Glyph lightShade = drawn({
-    "#...#...", "..#...#.", "#...#...", "..#...#.", "#...#...", "..#...#.", "#...#...", "..#...#.",
+    "#...#...", "..#...#.", "#...#...", "..#...#.", "#...#...", "..#...#.", "#...#...", "..#...#."
 });
 constexpr Glyph mediumShade = drawn({
-    "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#",
+    "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#"
 });
+// clang-format on
 
 // Blocks of bytes 219 ... 223: full, lower half, left half, right half, upper half.
 constexpr Glyph fullBlock {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};

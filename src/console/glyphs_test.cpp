@@ -61,14 +61,10 @@ std::uint8_t edge(Glyph const& glyph, Side side)
 Side opposite(Side side)
 {
     switch (side) {
-    case Side::Left:
-        return Side::Right;
-    case Side::Right:
-        return Side::Left;
-    case Side::Up:
-        return Side::Down;
-    case Side::Down:
-        break;
+    case Side::Left: return Side::Right;
+    case Side::Right: return Side::Left;
+    case Side::Up: return Side::Down;
+    case Side::Down: break;
     }
     return Side::Up;
 }
@@ -82,14 +78,13 @@ TEST(Glyphs, BoxPiecesJoinTheirNeighbours)
 {
     // Each piece with the line it sends left, right, up and down: '-' none,
     // 's' single, 'd' double.
-    std::pair<char32_t, std::string> const pieces[] {
-        {U'│', "--ss"}, {U'┤', "s-ss"}, {U'╡', "d-ss"}, {U'╢', "s-dd"}, {U'╖', "s--d"}, {U'╕', "d--s"}, {U'╣', "d-dd"},
-        {U'║', "--dd"}, {U'╗', "d--d"}, {U'╝', "d-d-"}, {U'╜', "s-d-"}, {U'╛', "d-s-"}, {U'┐', "s--s"}, {U'└', "-ss-"},
-        {U'┴', "sss-"}, {U'┬', "ss-s"}, {U'├', "-sss"}, {U'─', "ss--"}, {U'┼', "ssss"}, {U'╞', "-dss"}, {U'╟', "-sdd"},
-        {U'╚', "-dd-"}, {U'╔', "-d-d"}, {U'╩', "ddd-"}, {U'╦', "dd-d"}, {U'╠', "-ddd"}, {U'═', "dd--"}, {U'╬', "dddd"},
-        {U'╧', "dds-"}, {U'╨', "ssd-"}, {U'╤', "dd-s"}, {U'╥', "ss-d"}, {U'╙', "-sd-"}, {U'╘', "-ds-"}, {U'╒', "-d-s"},
-        {U'╓', "-s-d"}, {U'╫', "ssdd"}, {U'╪', "ddss"}, {U'┘', "s-s-"}, {U'┌', "-s-s"},
-    };
+    std::pair<char32_t, std::string> const pieces[] {{U'│', "--ss"}, {U'┤', "s-ss"}, {U'╡', "d-ss"}, {U'╢', "s-dd"},
+        {U'╖', "s--d"}, {U'╕', "d--s"}, {U'╣', "d-dd"}, {U'║', "--dd"}, {U'╗', "d--d"}, {U'╝', "d-d-"}, {U'╜', "s-d-"},
+        {U'╛', "d-s-"}, {U'┐', "s--s"}, {U'└', "-ss-"}, {U'┴', "sss-"}, {U'┬', "ss-s"}, {U'├', "-sss"}, {U'─', "ss--"},
+        {U'┼', "ssss"}, {U'╞', "-dss"}, {U'╟', "-sdd"}, {U'╚', "-dd-"}, {U'╔', "-d-d"}, {U'╩', "ddd-"}, {U'╦', "dd-d"},
+        {U'╠', "-ddd"}, {U'═', "dd--"}, {U'╬', "dddd"}, {U'╧', "dds-"}, {U'╨', "ssd-"}, {U'╤', "dd-s"}, {U'╥', "ss-d"},
+        {U'╙', "-sd-"}, {U'╘', "-ds-"}, {U'╒', "-d-s"}, {U'╓', "-s-d"}, {U'╫', "ssdd"}, {U'╪', "ddss"}, {U'┘', "s-s-"},
+        {U'┌', "-s-s"}};
     // The straight piece that carries each kind of line across a side.
     auto straight = [](Side side, char line) {
         bool const horizontal = side == Side::Left || side == Side::Right;

@@ -17,11 +17,13 @@ inline Key const keyEnter {"\r"};
 inline Key const keyBackspace {"\b"};
 
 // Scan codes of the keys that have no character code.
+// clang-format off
 enum class ScanCode : unsigned char {
     F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68,
     Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
-    PageDown = 81, Insert = 82, Delete = 83, F11 = 133, F12 = 134,
+    PageDown = 81, Insert = 82, Delete = 83, F11 = 133, F12 = 134
 };
+// clang-format on
 
 inline Key extendedKey(ScanCode code)
 {

@@ -23,9 +23,9 @@ bool isTypable(Key const& key)
 class LineEditor {
 public:
     explicit LineEditor(Screen& screen)
-        : screen_ {screen}
-        , start_ {screen.cursor()}
-        , scrollsAtStart_ {screen.scrollCount()}
+        : screen_ {screen},
+          start_ {screen.cursor()},
+          scrollsAtStart_ {screen.scrollCount()}
     {
     }
 

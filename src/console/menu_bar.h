@@ -9,8 +9,8 @@ namespace console {
 // Prints a menu text from `start` in textAttribute with a line end, then
 // prints the letters standing at hotColumns of that row again over themselves
 // in accentAttribute, each with a line end. accentAttribute stays current.
-inline void printMenuBar(Screen& screen, TextPos start, std::string_view text,
-    std::initializer_list<int> hotColumns, int textAttribute, int accentAttribute)
+inline void printMenuBar(Screen& screen, TextPos start, std::string_view text, std::initializer_list<int> hotColumns,
+    int textAttribute, int accentAttribute)
 {
     screen.setColor(textAttribute);
     screen.locate(start);

@@ -51,12 +51,10 @@ TEST(Prompt, ANumberReplyIsEchoedAfterThePromptOrAskedAgainAfterRedoFromStart)
         std::vector<Shown> shown;
         TextPos cursor;
     };
-    Case const cases[] {
-        {"a reply echoed", "12\r", {2, 23}, "Number of Month to goto(0 = ESC)", 12.0f,
-            {{{2, 23}, "Number of Month to goto(0 = ESC)? 12"}}, {3, 1}},
+    Case const cases[] {{"a reply echoed", "12\r", {2, 23}, "Number of Month to goto(0 = ESC)", 12.0f,
+                            {{{2, 23}, "Number of Month to goto(0 = ESC)? 12"}}, {3, 1}},
         {"a rejected reply asked again", "5x\r7\r", {2, 34}, "Year", 7.0f,
-            {{{2, 34}, "Year? 5x"}, {{3, 1}, "Redo from start "}, {{4, 1}, "Year? 7 "}}, {5, 1}},
-    };
+            {{{2, 34}, "Year? 5x"}, {{3, 1}, "Redo from start "}, {{4, 1}, "Year? 7 "}}, {5, 1}}};
     for (Case const& c : cases) {
         PromptFixture fixture {c.keys};
         fixture.screen.locate(c.at);
@@ -77,14 +75,14 @@ TEST(Prompt, ATextReplyIsEditedWithBackspaceAndAskedAgainWhenItIsNoSingleItem)
         std::vector<Shown> shown;
         TextPos cursor;
     };
-    Case const cases[] {
-        {"backspace takes back the last character, other keys are ignored", "ab\x7f" "c\0H\x01\t\r"s, {5, 1}, "",
-            "ac", {{{5, 1}, "? ac "}}, {6, 1}},
+    Case const cases[] {{"backspace takes back the last character, other keys are ignored",
+                            "ab\x7f"
+                            "c\0H\x01\t\r"s,
+                            {5, 1}, "", "ac", {{{5, 1}, "? ac "}}, {6, 1}},
         {"backspace works across the end of a row", "xyz\x7f\x7f\r", {5, 77}, "", "x",
             {{{5, 77}, "? x "}, {{6, 1}, " "}}, {6, 1}},
-        {"a comma asks again unless quoted", "a,b\r\"a,b\"\r", {10, 1}, "Name", "a,b",
-            {{{11, 1}, "Redo from start"}}, {13, 1}},
-    };
+        {"a comma asks again unless quoted", "a,b\r\"a,b\"\r", {10, 1}, "Name", "a,b", {{{11, 1}, "Redo from start"}},
+            {13, 1}}};
     for (Case const& c : cases) {
         PromptFixture fixture {c.keys};
         fixture.screen.locate(c.at);

@@ -109,7 +109,8 @@ void RecordReader::consumeSeparator()
 
 bool RecordReader::atLineEnd() const
 {
-    return content_[at_] == '\n' || (content_[at_] == '\r' && (at_ + 1 == content_.size() || content_[at_ + 1] == '\n'));
+    return content_[at_] == '\n'
+        || (content_[at_] == '\r' && (at_ + 1 == content_.size() || content_[at_ + 1] == '\n'));
 }
 
 }

@@ -9,8 +9,8 @@ TEST(Records, WriteForms)
     EXPECT_EQ(console::recordForm({50.0f}), "50\r\n");
     EXPECT_EQ(console::recordForm({7.0f}), "7\r\n");
     EXPECT_EQ(console::recordForm({-1.0f}), "-1\r\n");
-    EXPECT_EQ(console::recordForm({std::string {"Editor"}, std::string {"C"}, std::string {"\\DOS"},
-                  std::string {"EDIT.COM"}}),
+    EXPECT_EQ(console::recordForm(
+                  {std::string {"Editor"}, std::string {"C"}, std::string {"\\DOS"}, std::string {"EDIT.COM"}}),
         "\"Editor\",\"C\",\"\\DOS\",\"EDIT.COM\"\r\n");
     EXPECT_EQ(console::lineForm("@12-05-19942"), "@12-05-19942\r\n");
 }

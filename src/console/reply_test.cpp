@@ -29,10 +29,8 @@ TEST(Reply, NumberRepliesAreOneNumber)
         char const* line;
         std::optional<float> number;
     };
-    Case const cases[] {
-        {"", 0.0f}, {"   ", 0.0f}, {" 12 ", 12.0f}, {"\t-5", -5.0f}, {"1.5", 1.5f},
-        {"12a", std::nullopt}, {"1,2", std::nullopt}, {"abc", std::nullopt}, {"1 2", std::nullopt},
-    };
+    Case const cases[] {{"", 0.0f}, {"   ", 0.0f}, {" 12 ", 12.0f}, {"\t-5", -5.0f}, {"1.5", 1.5f},
+        {"12a", std::nullopt}, {"1,2", std::nullopt}, {"abc", std::nullopt}, {"1 2", std::nullopt}};
     for (Case const& c : cases)
         EXPECT_EQ(console::parseNumberReply(c.line), c.number) << '"' << c.line << '"';
 }

@@ -34,8 +34,8 @@ public:
     static constexpr int rows = 43;
     // A text cell is 8 x 8 pixels.
     static constexpr int cellSize = 8;
-    static constexpr std::array<std::uint8_t, 16> defaultPalette {
-        0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    static constexpr std::array<std::uint8_t, 16> defaultPalette {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62,
+        63};
 
     // What was last printed into a text cell: a blank in attribute 0 for a
     // cell cleared or never printed.
@@ -64,10 +64,7 @@ public:
     void restorePicture(Screen const& earlier);
 
     std::uint8_t pixel(PixelPos position) const { return pixels_[position.y * width + position.x]; }
-    Cell const& cell(TextPos position) const
-    {
-        return cells_[(position.row - 1) * columns + position.column - 1];
-    }
+    Cell const& cell(TextPos position) const { return cells_[(position.row - 1) * columns + position.column - 1]; }
     int paletteEntry(int attribute) const { return palette_[attribute]; }
     // The cursor; its column is 81 while it stands past the end of a row.
     TextPos cursor() const { return cursor_; }

@@ -25,11 +25,11 @@ TEST(ScreenPrinting, AnItemThatDoesNotFitStartsOnTheNextRowUnlessItStartsInColum
         TextPos cursorAfter;
     };
     Case const cases[] {
-        {42, 38, {10, 42}, {10, 80}},   // fills 42 ... 79 and stays
-        {43, 38, {10, 43}, {10, 81}},   // ends exactly in column 80
-        {44, 38, {11, 1}, {11, 39}},    // moved to the next row first
-        {1, 100, {10, 1}, {11, 21}},    // from column 1 it wraps instead
-        {81, 1, {11, 1}, {11, 2}},      // past the end of a row
+        {42, 38, {10, 42}, {10, 80}},  // fills 42 ... 79 and stays
+        {43, 38, {10, 43}, {10, 81}},  // ends exactly in column 80
+        {44, 38, {11, 1}, {11, 39}},   // moved to the next row first
+        {1, 100, {10, 1}, {11, 21}},   // from column 1 it wraps instead
+        {81, 1, {11, 1}, {11, 2}},     // past the end of a row
     };
     for (Case const& c : cases) {
         Screen screen;

@@ -25,15 +25,18 @@ void showFirstPage(console::Console& console, colours::ColorSlots const& colors)
              "",
          })
         printRow(screen, colors, {{row}});
-    printRow(screen, colors, {{"   The calendar is the first part of "}, {"daywise", Shade::Emphasis},
-                                 {", a planned desk organiser for the"}});
+    printRow(screen, colors,
+        {{"   The calendar is the first part of "}, {"daywise", Shade::Emphasis},
+            {", a planned desk organiser for the"}});
     for (std::string_view row : {
              "text screen that keeps a whole working day in one place. Besides the calendar",
              "and the launcher it is meant to hold an address book, a notes page with a",
          })
         printRow(screen, colors, {{row}});
-    printRow(screen, colors, {{"search, reminders that speak up when the time comes, and a printed "}, {"WEEK", Shade::Emphasis}});
-    printRow(screen, colors, {{"AT A GLANCE", Shade::Emphasis}, {" sheet to pin up beside the desk. Each part is planned as a"}});
+    printRow(screen, colors,
+        {{"search, reminders that speak up when the time comes, and a printed "}, {"WEEK", Shade::Emphasis}});
+    printRow(screen, colors,
+        {{"AT A GLANCE", Shade::Emphasis}, {" sheet to pin up beside the desk. Each part is planned as a"}});
     for (std::string_view row : {
              "small program of its own that reads the same plain text files, so nothing",
              "typed into the calendar today is lost when the other parts arrive.",
@@ -58,8 +61,9 @@ void showAddressPage(console::Console& console, colours::ColorSlots const& color
     screen.clear();
     printRowAt(screen, colors, {6, 24}, "GETTING AND SUPPORTING DAYWISE");
     screen.locate({8, 1});
-    printRow(screen, colors, {{"   The price of daywise is "}, {"NOTHING", Shade::Emphasis},
-                                 {": free software, yours to keep and to share."}});
+    printRow(screen, colors,
+        {{"   The price of daywise is "}, {"NOTHING", Shade::Emphasis},
+            {": free software, yours to keep and to share."}});
     for (std::string_view row : {
              "   Supporting it brings what paying never could: a problem you report is",
              "   fixed for everyone, a feature you ask for may be in the next release, and",

@@ -65,8 +65,8 @@ LoadedLaunchList changeLaunchFile(console::Files& files, std::function<void(Laun
         LaunchFileReading read = readLaunchFile(current);
         edit(read.list);
         loaded.list = read.list;
-        return std::optional {console::SmallFileChange {
-            launchFileContent(read.list), read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
+        return std::optional {console::SmallFileChange {launchFileContent(read.list),
+            read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
     });
     return loaded;
 }
@@ -113,7 +113,7 @@ std::string launchFileContent(LaunchList const& list)
 
 LoadedLaunchList loadLaunchList(console::Files& files)
 {
-    return changeLaunchFile(files, [](LaunchList&) { });
+    return changeLaunchFile(files, [](LaunchList&) {});
 }
 
 LoadedLaunchList appendLaunchEntry(console::Files& files, LaunchEntry const& entry)

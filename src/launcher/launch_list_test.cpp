@@ -53,7 +53,11 @@ TEST(LaunchList, ReadsWhatTheFileHoldsAndTellsWhetherARewriteLosesAnything)
         {"count above nine", "12\r\n" + nineLines + entryLine("X") + entryLine("Y"), nine, false},
         {"last entry cut short", "2\r\n" + entryLine("A") + "\"B\",\"C\"\r\n", {entryNamed("A")}, false},
         {"no line end at the end, bare LF", "1\n\"A\",\"C\",\"\\A\",\"A.EXE\"", {entryNamed("A")}, true},
-        {"byte order mark", "\xEF\xBB\xBF" "2\r\n" + entryLine("A") + entryLine("B"), ab, true},
+        {"byte order mark",
+            "\xEF\xBB\xBF"
+            "2\r\n"
+                + entryLine("A") + entryLine("B"),
+            ab, true},
         {"CR alone ends lines", "2\r\"A\",\"C\",\"\\A\",\"A.EXE\"\r\"B\",\"C\",\"\\B\",\"B.EXE\"\r", ab, true},
         {"blank lines between", "2\r\n\r\n" + entryLine("A") + " \t\r\n" + entryLine("B"), ab, true},
         {"tabs around items", "2\r\n\t" + entryLine("A") + "\"B\" ,\t\"C\",\"\\B\",\"B.EXE\"\t\r\n", ab, false},

@@ -44,8 +44,8 @@ std::string askInPlace(console::Console& console, std::string_view prompt)
 {
     console::Screen& screen = console.screen;
     console::TextPos const at = screen.cursor();
-    std::string const answer = storableText(
-        console::askLeavingScreenAsItWas(screen, [&] { return console::promptText(console, prompt); }));
+    std::string const answer
+        = storableText(console::askLeavingScreenAsItWas(screen, [&] { return console::promptText(console, prompt); }));
     screen.locate(at);
     screen.printText(prompt, LineEnd::No);
     screen.printText("? ", LineEnd::No);

@@ -10,9 +10,15 @@ constexpr std::size_t pieceSize = 64 * 1024;
 
 }
 
-DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_ {descriptor} { held_.reserve(pieceSize); }
+DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_ {descriptor}
+{
+    held_.reserve(pieceSize);
+}
 
-DescriptorOutput::~DescriptorOutput() { flush(); }
+DescriptorOutput::~DescriptorOutput()
+{
+    flush();
+}
 
 void DescriptorOutput::write(std::string_view text)
 {

@@ -53,8 +53,8 @@ DosPath parseDosPath(std::string_view typed)
     return path;
 }
 
-std::optional<std::filesystem::path> findEntry(
-    std::filesystem::path const& directory, std::string_view name, EntryKind kind)
+std::optional<std::filesystem::path> findEntry(std::filesystem::path const& directory, std::string_view name,
+    EntryKind kind)
 {
     if (name.empty())
         return std::nullopt;
@@ -71,8 +71,8 @@ std::optional<std::filesystem::path> findEntry(
     return found;
 }
 
-std::optional<std::filesystem::path> followDirectories(
-    std::filesystem::path directory, std::vector<std::string> const& names)
+std::optional<std::filesystem::path> followDirectories(std::filesystem::path directory,
+    std::vector<std::string> const& names)
 {
     for (std::string const& name : names) {
         if (name == ".")

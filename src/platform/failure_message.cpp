@@ -10,31 +10,24 @@ std::string failureMessage(int errorNumber)
 {
     using namespace console::failure;
     switch (errorNumber) {
-    case ENOENT:
-        return fileNotFound;
+    case ENOENT: return fileNotFound;
     case ENOTDIR:
-    case ELOOP:
-        return pathNotFound;
+    case ELOOP: return pathNotFound;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return diskFull;
+    case EFBIG: return diskFull;
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY:
-        return permissionDenied;
+    case ETXTBSY: return permissionDenied;
     case EIO:
     case ENXIO:
     case ENODEV:
-    case ENOMEDIUM:
-        return diskNotReady;
+    case ENOMEDIUM: return diskNotReady;
     case ENAMETOOLONG:
     case EINVAL:
-    case EILSEQ:
-        return badFileName;
-    default:
-        return accessError;
+    case EILSEQ: return badFileName;
+    default: return accessError;
     }
 }
 

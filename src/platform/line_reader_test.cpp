@@ -102,12 +102,14 @@ TEST(PosixFiles, RewriteKeepsALongLineByteForByte)
 TEST(PosixFiles, RewriteKeepsEveryOtherByteAsItStood)
 {
     testing_support::TempDir dir;
-    dir.write("DATEDATA.DAT", "edited\n@12-22-20263\nbare LF\n@drop\r\ngone\r\n@12-22-20264\n\xff\0kept\r\nno line end"s);
+    dir.write("DATEDATA.DAT",
+        "edited\n@12-22-20263\nbare LF\n@drop\r\ngone\r\n@12-22-20264\n\xff\0kept\r\nno line end"s);
     platform::PosixFiles files {dir.path()};
     files.rewriteKeepingIf(
         "DATEDATA.DAT", [](std::string_view line) { return line != "@drop" && line != "gone"; }, [] { return true; });
     EXPECT_EQ(dir.read("DATEDATA.DAT"), "edited\n@12-22-20263\nbare LF\n@12-22-20264\n\xff\0kept\r\nno line end"s);
-    files.rewriteKeepingIf("DATEDATA.DAT", [](std::string_view line) { return line != "no line end"; }, [] { return true; });
+    files.rewriteKeepingIf(
+        "DATEDATA.DAT", [](std::string_view line) { return line != "no line end"; }, [] { return true; });
     EXPECT_EQ(dir.read("DATEDATA.DAT"), "edited\n@12-22-20263\nbare LF\n@12-22-20264\n\xff\0kept\r\n"s);
 }
 
@@ -161,7 +163,8 @@ TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
 {
     std::string bulk;
     for (int i = 0; bulk.size() < 300'000; ++i)
-        bulk += i % 7 == 0 ? "@12-05-1994" + std::to_string(i % 10) + "\r\n" : "text @ not a header " + std::to_string(i) + "\n";
+        bulk += i % 7 == 0 ? "@12-05-1994" + std::to_string(i % 10) + "\r\n"
+                           : "text @ not a header " + std::to_string(i) + "\n";
     struct Case {
         char const* what;
         std::string content;

@@ -39,7 +39,8 @@ FileDescriptor openLocked(std::string const& path, int flags)
         FileDescriptor file = openOrFail(path, flags);
         if (retryOnInterrupt([&] { return ::flock(file.get(), LOCK_EX); }) < 0)
             failWithErrno();
-        struct stat opened {}, named {};
+        struct stat opened {
+        }, named {};
         if (::fstat(file.get(), &opened) < 0)
             failWithErrno();
         if (::stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
@@ -82,7 +83,7 @@ bool endsWithLineEnd(int descriptor, off_t size)
 // back to what it held.
 void appendLocked(FileDescriptor const& file, std::string_view lines)
 {
-    struct stat before {};
+    struct stat before { };
     if (::fstat(file.get(), &before) < 0)
         failWithErrno();
     std::string bytes = endsWithLineEnd(file.get(), before.st_size) ? "" : "\r\n";
@@ -98,7 +99,9 @@ void appendLocked(FileDescriptor const& file, std::string_view lines)
 
 }
 
-PosixFiles::PosixFiles(std::filesystem::path directory) : directory_ {std::move(directory)} { }
+PosixFiles::PosixFiles(std::filesystem::path directory) : directory_ {std::move(directory)}
+{
+}
 
 std::string PosixFiles::pathOf(std::string const& name) const
 {
@@ -163,7 +166,7 @@ namespace {
 // True when the open file holds exactly these bytes.
 bool holdsExactly(int descriptor, std::string_view content)
 {
-    struct stat file {};
+    struct stat file { };
     if (::fstat(descriptor, &file) < 0)
         failWithErrno();
     if (static_cast<std::uint64_t>(file.st_size) != content.size())
@@ -185,7 +188,7 @@ bool holdsExactly(int descriptor, std::string_view content)
 // True when anything, a dangling link included, has this path.
 bool isTaken(std::string const& path)
 {
-    struct stat held {};
+    struct stat held { };
     if (::lstat(path.c_str(), &held) == 0)
         return true;
     if (errno != ENOENT)
@@ -196,7 +199,7 @@ bool isTaken(std::string const& path)
 // A whole copy of an open file, streamed, put in place atomically.
 void keepCopy(int descriptor, std::string const& copyPath)
 {
-    struct stat file {};
+    struct stat file { };
     if (::fstat(descriptor, &file) < 0)
         failWithErrno();
     ReplacementFile copy {copyPath};
@@ -219,7 +222,7 @@ bool PosixFiles::rewriteKeepingIf(std::string const& name, std::function<bool(st
     std::vector<ByteRange> const dropped = droppedRanges(LineReader {std::move(reading)}, keep);
     if (!confirm())
         return false;
-    struct stat file {};
+    struct stat file { };
     if (::fstat(locked.get(), &file) < 0)
         failWithErrno();
     ReplacementFile replacement {path};

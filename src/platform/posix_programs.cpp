@@ -34,7 +34,9 @@ std::string_view searchPath()
 
 }
 
-PosixPrograms::PosixPrograms() : drives_ {std::filesystem::current_path()} { }
+PosixPrograms::PosixPrograms() : drives_ {std::filesystem::current_path()}
+{
+}
 
 std::string PosixPrograms::locateProgram(std::string const& programFile)
 {

@@ -74,8 +74,8 @@ std::filesystem::path locateProgramFile(Drives const& drives, std::string_view t
     bool const bare = !path.drive && !path.fromRoot && path.names.size() == 1;
     std::string const name = std::move(path.names.back());
     path.names.pop_back();
-    std::filesystem::path const from = path.fromRoot ? std::filesystem::path {"/"}
-                                                     : drives.directoryOf(path.drive.value_or(drives.currentDrive()));
+    std::filesystem::path const from
+        = path.fromRoot ? std::filesystem::path {"/"} : drives.directoryOf(path.drive.value_or(drives.currentDrive()));
     std::optional<std::filesystem::path> const directory = followDirectories(from, path.names);
     if (!directory)
         throw console::FatalError {console::failure::pathNotFound};

@@ -24,15 +24,15 @@ FileDescriptor openRegularFile(std::string const& path, int flags)
 {
     // O_NONBLOCK: the open of a FIFO returns at once instead of waiting for
     // its other end; O_NOCTTY: a terminal never becomes ours.
-    FileDescriptor file {retryOnInterrupt(
-        [&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666); })};
+    FileDescriptor file {
+        retryOnInterrupt([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666); })};
     if (!file.valid()) {
         // A FIFO opened for writing with no reader, or a device not there.
         if (errno == ENXIO)
             failNotRegular();
         return file;
     }
-    struct stat opened {};
+    struct stat opened { };
     if (::fstat(file.get(), &opened) < 0)
         failWithErrno();
     if (!S_ISREG(opened.st_mode))

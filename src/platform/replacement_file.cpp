@@ -66,7 +66,8 @@ void copyByReading(int source, off_t offset, std::uint64_t to, int destination)
 {
     std::string block(bufferLimit, '\0');
     while (static_cast<std::uint64_t>(offset) < to) {
-        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), block.size()));
+        std::size_t const wanted
+            = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), block.size()));
         ssize_t const got = retryOnInterrupt([&] { return ::pread(source, block.data(), wanted, offset); });
         if (got < 0)
             failWithErrno();
@@ -84,9 +85,10 @@ void copyBytes(int source, std::uint64_t from, std::uint64_t to, int destination
 {
     auto offset = static_cast<off_t>(from);
     while (static_cast<std::uint64_t>(offset) < to) {
-        std::size_t const wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), 1 << 30));
-        ssize_t const copied = retryOnInterrupt(
-            [&] { return ::copy_file_range(source, &offset, destination, nullptr, wanted, 0); });
+        std::size_t const wanted
+            = static_cast<std::size_t>(std::min<std::uint64_t>(to - static_cast<std::uint64_t>(offset), 1 << 30));
+        ssize_t const copied
+            = retryOnInterrupt([&] { return ::copy_file_range(source, &offset, destination, nullptr, wanted, 0); });
         if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
             copyByReading(source, offset, to, destination);
             return;
@@ -181,11 +183,12 @@ void ReplacementFile::commit()
 // content is touched. The temporary goes with this object.
 void ReplacementFile::writeOverInPlace()
 {
-    struct stat written {};
+    struct stat written { };
     if (::fstat(file_.get(), &written) < 0)
         failWithErrno();
     auto const size = static_cast<std::uint64_t>(written.st_size);
-    if (size > 0 && ::fallocate(existing_.get(), FALLOC_FL_KEEP_SIZE, 0, written.st_size) < 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+    if (size > 0 && ::fallocate(existing_.get(), FALLOC_FL_KEEP_SIZE, 0, written.st_size) < 0 && errno != EOPNOTSUPP
+        && errno != ENOSYS)
         failWithErrno();
     copyBytes(file_.get(), 0, size, existing_.get());
     if (::ftruncate(existing_.get(), written.st_size) < 0 || ::fsync(existing_.get()) < 0)

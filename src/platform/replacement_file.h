@@ -42,7 +42,7 @@ private:
     std::string target_;
     // The old file opened for writing; invalid when there is none yet.
     FileDescriptor existing_;
-    struct stat existingStatus_ {};
+    struct stat existingStatus_ { };
     std::string temporary_;
     FileDescriptor file_;
     std::string buffer_;

@@ -28,7 +28,7 @@ constexpr uid_t nobody = 65534;
 
 struct stat statusOf(fs::path const& file)
 {
-    struct stat status {};
+    struct stat status { };
     EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
     return status;
 }
@@ -51,7 +51,8 @@ void rewriteBothWays(fs::path const& directory, std::string const& name)
 {
     platform::PosixFiles files {directory};
     files.changeLocked(name, becomes("@1\r\nkept\r\n@2\r\ngone\r\n"));
-    files.rewriteKeepingIf(name, [](std::string_view line) { return line != "@2" && line != "gone"; }, goAhead);
+    files.rewriteKeepingIf(
+        name, [](std::string_view line) { return line != "@2" && line != "gone"; }, goAhead);
 }
 
 constexpr char const* rewritten = "@1\r\nkept\r\n";
@@ -131,7 +132,10 @@ TEST(PosixFiles, EveryOperationRefusesAFifoAtOnce)
         [&] { files.appendLines("DATEDATA.DAT", "@1\r\n"); },
         [&] { files.appendAfterReading("DATEDATA.DAT", [](console::LineSource&) { return "@1\r\n"; }); },
         [&] { files.changeLocked("DATEDATA.DAT", becomes("@1\r\n")); },
-        [&] { files.rewriteKeepingIf("DATEDATA.DAT", [](std::string_view) { return true; }, goAhead); },
+        [&] {
+            files.rewriteKeepingIf(
+                "DATEDATA.DAT", [](std::string_view) { return true; }, goAhead);
+        },
     };
     for (std::size_t i = 0; i < std::size(operations); ++i) {
         try {
@@ -208,8 +212,10 @@ TEST(ReplacementFile, AFileThatMayNotBeWrittenIsNeverReplacedButCanBeRead)
                 throw console::FatalError {"misread"};
         });
         report += ", " + outcomeOf([&] { files.changeLocked("DATEDATA.DAT", becomes("new\r\n")); });
-        report += ", " + outcomeOf(
-            [&] { files.rewriteKeepingIf("DATEDATA.DAT", [](std::string_view) { return false; }, goAhead); });
+        report += ", " + outcomeOf([&] {
+            files.rewriteKeepingIf(
+                "DATEDATA.DAT", [](std::string_view) { return false; }, goAhead);
+        });
         return report;
     });
     if (!report)

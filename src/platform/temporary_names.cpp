@@ -64,8 +64,8 @@ bool hasEnded(pid_t process)
 
 std::string temporaryPatternFor(std::string const& target)
 {
-    return (std::filesystem::path {directoryOf(target)} / prefixOf(target)).string() + std::to_string(::getpid())
-        + "." + std::string(uniqueLength, 'X');
+    return (std::filesystem::path {directoryOf(target)} / prefixOf(target)).string() + std::to_string(::getpid()) + "."
+        + std::string(uniqueLength, 'X');
 }
 
 void removeLeftoverTemporaries(std::string const& target)
@@ -79,9 +79,9 @@ void removeLeftoverTemporaries(std::string const& target)
         if (!name.starts_with(prefix))
             continue;
         pid_t const writer = processIdIn(name.substr(prefix.size()));
-        struct stat file {};
-        if (writer > 0 && hasEnded(writer) && ::fstatat(::dirfd(directory), entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(file.st_mode))
+        struct stat file { };
+        if (writer > 0 && hasEnded(writer)
+            && ::fstatat(::dirfd(directory), entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode))
             ::unlinkat(::dirfd(directory), entry->d_name, 0);
     }
     ::closedir(directory);

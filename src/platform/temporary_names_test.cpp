@@ -48,10 +48,10 @@ TEST(TemporaryNames, OnlyTheTemporariesOfEndedProcessesAreRemoved)
         ".DATEDATA.DAT.a1B2c3",                  // no process named
         ".DATEDATA.DAT.0.a1B2c3",                // no process id
         ".DATEDATA.DAT.-1.a1B2c3",
-        ".DATEDATA.DAT." + ended + ".a1B2c",     // other forms
+        ".DATEDATA.DAT." + ended + ".a1B2c",  // other forms
         ".DATEDATA.DAT." + ended + ".a1B2c3.old",
         "DATEDATA.DAT." + ended + ".a1B2c3",
-        ".LAUNCH.DAT." + ended + ".a1B2c3",      // a name not rewritten
+        ".LAUNCH.DAT." + ended + ".a1B2c3",  // a name not rewritten
         "COLORS.DAT",
         "DATEDATA.DAT",
     };

@@ -61,7 +61,8 @@ std::vector<std::string> neededOf(std::ifstream& file)
     std::vector<std::uint64_t> names;
     std::optional<std::uint64_t> table;
     std::uint64_t const end = dynamic->p_offset + dynamic->p_filesz;
-    for (std::uint64_t at = dynamic->p_offset; at + sizeof(typename Elf::Dynamic) <= end; at += sizeof(typename Elf::Dynamic)) {
+    for (std::uint64_t at = dynamic->p_offset; at + sizeof(typename Elf::Dynamic) <= end;
+         at += sizeof(typename Elf::Dynamic)) {
         auto const entry = readAt<typename Elf::Dynamic>(file, at);
         if (!entry || entry->d_tag == DT_NULL)
             break;
@@ -84,9 +85,8 @@ std::vector<std::string> neededOf(std::ifstream& file)
 
 bool isDisplayLibrary(std::string_view library)
 {
-    for (std::string_view const display : {"libX11.", "libxcb.", "libwayland-client.", "libSDL2", "libSDL-",
-             "libSDL3", "libgtk-", "libgtk3", "libgtk4", "libQt5Gui.", "libQt6Gui.", "libQtGui.", "libEGL.", "libGL.",
-             "libglfw."})
+    for (std::string_view const display : {"libX11.", "libxcb.", "libwayland-client.", "libSDL2", "libSDL-", "libSDL3",
+             "libgtk-", "libgtk3", "libgtk4", "libQt5Gui.", "libQt6Gui.", "libQtGui.", "libEGL.", "libGL.", "libglfw."})
         if (library.starts_with(display))
             return true;
     return false;

@@ -54,7 +54,8 @@ TEST(TerminalNeed, AProgramRunsInXTerminalEmulatorElseXterm)
     }
     std::vector<std::string> const program {"/bin/sh", "/home/me/RUN.BAT"};
     EXPECT_EQ(inTerminalEmulator(program, both.path().string() + ":" + onlyXterm.path().string()),
-        (std::vector<std::string> {(both.path() / "x-terminal-emulator").string(), "-e", "/bin/sh", "/home/me/RUN.BAT"}));
+        (std::vector<std::string> {(both.path() / "x-terminal-emulator").string(), "-e", "/bin/sh",
+            "/home/me/RUN.BAT"}));
     EXPECT_EQ(inTerminalEmulator(program, onlyXterm.path().string()),
         (std::vector<std::string> {(onlyXterm.path() / "xterm").string(), "-e", "/bin/sh", "/home/me/RUN.BAT"}));
     EXPECT_EQ(inTerminalEmulator(program, "/nowhere"), program);

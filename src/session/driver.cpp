@@ -42,23 +42,15 @@ void showFatalError(console::Console& io, std::string const& message)
 Step perform(Session& session, Step const& step)
 {
     switch (step.to) {
-    case Step::To::MainScreen:
-        return showMainScreen(session);
-    case Step::To::ShownDate:
-        return showShownDate(session);
-    case Step::To::KeyLoop:
-        return {Step::To::Dispatch, session.io.waitKey()};
-    case Step::To::Dispatch:
-        return dispatchCommand(session, step.key);
-    case Step::To::SetupMenu:
-        return showSetupMenu(session);
-    case Step::To::Launcher:
-        return showLauncher(session);
-    case Step::To::Restart:
-        return restartProgram(session);
+    case Step::To::MainScreen: return showMainScreen(session);
+    case Step::To::ShownDate: return showShownDate(session);
+    case Step::To::KeyLoop: return {Step::To::Dispatch, session.io.waitKey()};
+    case Step::To::Dispatch: return dispatchCommand(session, step.key);
+    case Step::To::SetupMenu: return showSetupMenu(session);
+    case Step::To::Launcher: return showLauncher(session);
+    case Step::To::Restart: return restartProgram(session);
     case Step::To::RunProgram:
-    case Step::To::End:
-        break;
+    case Step::To::End: break;
     }
     return {Step::To::End};
 }

@@ -23,8 +23,8 @@ static void PrintTo(Step const& step, std::ostream* out)
 
 namespace {
 
-using console::ScanCode;
 using console::extendedKey;
+using console::ScanCode;
 
 // 22 December 2026, a Tuesday, is today.
 using ShownDate = std::array<int, 3>;  // year, month, day
@@ -57,8 +57,8 @@ TEST(Driver, EachStepLeadsToTheNextTheKeysTypedMeanwhileChoose)
         {"the shown date", {{Step::To::ShownDate}}, "", {Step::To::KeyLoop}, today},
         {"the shown date, continued with C", {{Step::To::ShownDate}}, "C", {Step::To::KeyLoop}, today,
             longAppointment()},
-        {"the shown date, another key at the continue prompt", {{Step::To::ShownDate}}, "N",
-            {Step::To::Dispatch, "N"}, today, longAppointment()},
+        {"the shown date, another key at the continue prompt", {{Step::To::ShownDate}}, "N", {Step::To::Dispatch, "N"},
+            today, longAppointment()},
         {"the key loop", {{Step::To::KeyLoop}}, "x", {Step::To::Dispatch, "x"}, today},
         {"the key loop, a cursor key", {{Step::To::KeyLoop}}, "\0H"s, {Step::To::Dispatch, extendedKey(ScanCode::Up)},
             today},

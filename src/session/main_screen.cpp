@@ -43,8 +43,7 @@ Step showMainScreen(Session& session)
     console::Screen& screen = session.io.screen;
     colours::ColorSlots const& colors = session.state.colors;
     drawMenuBarBox(screen, colors);
-    console::printMenuBar(screen, {2, 2}, mainMenuText, {2, 5, 18, 23, 38, 45, 53, 60}, colors.text(),
-        colors.accent());
+    console::printMenuBar(screen, {2, 2}, mainMenuText, {2, 5, 18, 23, 38, 45, 53, 60}, colors.text(), colors.accent());
     screen.setColor(colors.text());
     printTodayLine(screen, session.state.calendar);
     screen.locate({7, 46});
@@ -71,7 +70,8 @@ Step showShownDate(Session& session)
     appointments::clearPanel(screen);
     appointments::PanelDate const date {{calendar.shownYear, calendar.shownMonth, calendar.shownDay},
         calendar.shownWeekday, {calendar.todayYear, calendar.todayMonth, calendar.todayDay}};
-    appointments::PanelListing const listing = appointments::listDayAppointments(session.io, date, session.state.colors);
+    appointments::PanelListing const listing
+        = appointments::listDayAppointments(session.io, date, session.state.colors);
     session.state.panelLineCount = listing.lineCount;
     if (listing.key)
         return {Step::To::Dispatch, *listing.key};

@@ -13,10 +13,8 @@ TEST(MainScreen, TheShownDateLineStartsWhereTheMonthNameCentresIt)
         char const* month;
         int column;
     };
-    Case const cases[] {
-        {"January", 50}, {"February", 50}, {"March", 52}, {"April", 52}, {"May", 52}, {"June", 52},
-        {"July", 52}, {"August", 51}, {"September", 50}, {"October", 50}, {"November", 50}, {"December", 50},
-    };
+    Case const cases[] {{"January", 50}, {"February", 50}, {"March", 52}, {"April", 52}, {"May", 52}, {"June", 52},
+        {"July", 52}, {"August", 51}, {"September", 50}, {"October", 50}, {"November", 50}, {"December", 50}};
     for (Case const& c : cases)
         EXPECT_EQ(dateLineColumn(c.month), c.column) << c.month;
 }

@@ -11,8 +11,7 @@ namespace session {
 
 namespace {
 
-constexpr std::string_view setupMenuText
-    = "  NEW APPOINTMENT-        ERASE-         COLORS-         ESC = END SETUP";
+constexpr std::string_view setupMenuText = "  NEW APPOINTMENT-        ERASE-         COLORS-         ESC = END SETUP";
 
 }
 

@@ -1,8 +1,8 @@
 #include "support/child_process.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 

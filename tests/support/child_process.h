@@ -7,7 +7,7 @@ namespace testing_support {
 
 // What a finished program left.
 struct Finished {
-    int status;  // the exit status, or 128 + the signal that ended it
+    int status;          // the exit status, or 128 + the signal that ended it
     std::string output;  // standard output
     std::string errors;  // standard error
 };

@@ -28,7 +28,9 @@ ScratchDir& ScratchDir::instance()
     return dir;
 }
 
-ScratchDir::ScratchDir() : path_ {makeDirectory()} { }
+ScratchDir::ScratchDir() : path_ {makeDirectory()}
+{
+}
 
 ScratchDir::~ScratchDir()
 {

@@ -14,7 +14,9 @@ std::vector<console::Key> keyScript(std::string_view bytes)
     return keys;
 }
 
-ScriptedKeys::ScriptedKeys(std::string_view bytes) : keys_ {keyScript(bytes)} { }
+ScriptedKeys::ScriptedKeys(std::string_view bytes) : keys_ {keyScript(bytes)}
+{
+}
 
 console::Key ScriptedKeys::waitKey(console::Screen const& shown)
 {

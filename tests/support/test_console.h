@@ -16,8 +16,8 @@ namespace testing_support {
 // run nothing. Files may be put into dir before the screen is called.
 struct TestConsole {
     explicit TestConsole(std::string_view keyBytes, std::string today = "12-22-2026")
-        : keys {keyBytes}
-        , clock {std::move(today)}
+        : keys {keyBytes},
+          clock {std::move(today)}
     {
     }
     TestConsole(TestConsole const&) = delete;

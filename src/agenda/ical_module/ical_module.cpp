@@ -7,13 +7,13 @@
 
 namespace {
 
-template <std::size_t size>
+template<std::size_t size>
 bool hasValues(short const (&values)[size])
 {
     return values[0] != ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-template <std::size_t size>
+template<std::size_t size>
 bool hasSeveralValues(short const (&values)[size])
 {
     return hasValues(values) && size > 1 && values[1] != ICAL_RECURRENCE_ARRAY_MAX;
@@ -22,14 +22,10 @@ bool hasSeveralValues(short const (&values)[size])
 DaywiseFrequency frequencyOf(icalrecurrencetype_frequency frequency)
 {
     switch (frequency) {
-    case ICAL_DAILY_RECURRENCE:
-        return daywiseDaily;
-    case ICAL_WEEKLY_RECURRENCE:
-        return daywiseWeekly;
-    case ICAL_YEARLY_RECURRENCE:
-        return daywiseYearly;
-    default:
-        return daywiseOtherFrequency;
+    case ICAL_DAILY_RECURRENCE: return daywiseDaily;
+    case ICAL_WEEKLY_RECURRENCE: return daywiseWeekly;
+    case ICAL_YEARLY_RECURRENCE: return daywiseYearly;
+    default: return daywiseOtherFrequency;
     }
 }
 

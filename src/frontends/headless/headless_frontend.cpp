@@ -22,7 +22,9 @@ void writeFile(std::string const& path, std::string const& content)
 
 }
 
-HeadlessFrontend::HeadlessFrontend(int input, PictureFiles files) : input_ {input}, files_ {std::move(files)} { }
+HeadlessFrontend::HeadlessFrontend(int input, PictureFiles files) : input_ {input}, files_ {std::move(files)}
+{
+}
 
 std::optional<unsigned char> HeadlessFrontend::nextByte()
 {

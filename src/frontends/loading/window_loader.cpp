@@ -20,7 +20,9 @@ using CloseWindow = decltype(&daywiseCloseWindow);
 class LoadedWindow final : public Frontend {
 public:
     LoadedWindow(DaywiseWindow* window, WaitKey waitKey, CloseWindow close)
-        : window_ {window}, waitKey_ {waitKey}, close_ {close}
+        : window_ {window},
+          waitKey_ {waitKey},
+          close_ {close}
     {
     }
     LoadedWindow(LoadedWindow const&) = delete;

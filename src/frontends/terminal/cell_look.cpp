@@ -74,20 +74,20 @@ unsigned char boxCharacter(unsigned sides)
     bool const vertical = sides & (boxUp | boxDown);
     bool const horizontal = sides & (boxLeft | boxRight);
     switch (sides) {
-    case boxDown | boxRight: return 0xda;                   // ┌
-    case boxDown | boxLeft: return 0xbf;                    // ┐
-    case boxUp | boxRight: return 0xc0;                     // └
-    case boxUp | boxLeft: return 0xd9;                      // ┘
-    case boxUp | boxDown | boxRight: return 0xc3;           // ├
-    case boxUp | boxDown | boxLeft: return 0xb4;            // ┤
-    case boxDown | boxLeft | boxRight: return 0xc2;         // ┬
-    case boxUp | boxLeft | boxRight: return 0xc1;           // ┴
-    case boxUp | boxDown | boxLeft | boxRight: return 0xc5; // ┼
+    case boxDown | boxRight: return 0xda;                    // ┌
+    case boxDown | boxLeft: return 0xbf;                     // ┐
+    case boxUp | boxRight: return 0xc0;                      // └
+    case boxUp | boxLeft: return 0xd9;                       // ┘
+    case boxUp | boxDown | boxRight: return 0xc3;            // ├
+    case boxUp | boxDown | boxLeft: return 0xb4;             // ┤
+    case boxDown | boxLeft | boxRight: return 0xc2;          // ┬
+    case boxUp | boxLeft | boxRight: return 0xc1;            // ┴
+    case boxUp | boxDown | boxLeft | boxRight: return 0xc5;  // ┼
     default: break;
     }
     if (vertical)
-        return 0xb3; // │
-    return horizontal ? 0xc4 : ' '; // ─
+        return 0xb3;                 // │
+    return horizontal ? 0xc4 : ' ';  // ─
 }
 
 CellLook cellLook(Screen const& screen, TextPos cell)

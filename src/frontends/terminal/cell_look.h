@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "console/screen.h"
 #include "console/display_colors.h"
+#include "console/screen.h"
 #include "frontends/terminal/mono_emphasis.h"
 
 namespace frontends::terminal {

@@ -22,10 +22,7 @@ public:
 
     bool isUtf8() const { return utf8_; }
     // The bytes that show the character of a code page 437 byte.
-    std::string_view bytesOf(unsigned char byte) const
-    {
-        return {shown_[byte].bytes.data(), shown_[byte].size};
-    }
+    std::string_view bytesOf(unsigned char byte) const { return {shown_[byte].bytes.data(), shown_[byte].size}; }
     // The code page 437 byte of a byte 128 ... 255 of a character set of one
     // byte a character; nullopt when code page 437 does not hold its character.
     std::optional<unsigned char> byteFrom(unsigned char localByte) const;

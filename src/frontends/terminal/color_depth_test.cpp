@@ -36,9 +36,7 @@ TEST(ColorDepth, NearestPaletteColoursOfEgaColours)
         int of16;
     };
     // Black, blue, light grey, brown (20), dark grey (56), light red (60), white.
-    Case const cases[] {
-        {0, 16, 0}, {1, 19, 4}, {7, 248, 7}, {20, 130, 3}, {56, 240, 8}, {60, 203, 9}, {63, 231, 15},
-    };
+    Case const cases[] {{0, 16, 0}, {1, 19, 4}, {7, 248, 7}, {20, 130, 3}, {56, 240, 8}, {60, 203, 9}, {63, 231, 15}};
     for (Case const& c : cases) {
         console::Rgb const color = console::displayRgb(c.displayColor);
         EXPECT_EQ(nearestOf256(color), c.of256) << "display colour " << c.displayColor;

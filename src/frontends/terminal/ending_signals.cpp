@@ -37,7 +37,7 @@ void endProgram(int number)
     }
     // The signal is blocked while its handler runs: it ends the program as
     // soon as the handler returns.
-    struct sigaction standard {};
+    struct sigaction standard { };
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     ::sigaction(number, &standard, nullptr);
@@ -48,7 +48,7 @@ void endProgram(int number)
 
 EndingSignals::EndingSignals()
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = endProgram;
     sigemptyset(&action.sa_mask);
     for (int number : caught)

@@ -4,8 +4,8 @@ namespace frontends::terminal {
 
 namespace {
 
-using console::Screen;
 using console::Rgb;
+using console::Screen;
 
 }
 

@@ -48,10 +48,12 @@ std::optional<Key> letterKey(char final)
 std::optional<Key> tildeKey(int number)
 {
     switch (number) {
-    case 1: case 7: return extendedKey(ScanCode::Home);
+    case 1:
+    case 7: return extendedKey(ScanCode::Home);
     case 2: return extendedKey(ScanCode::Insert);
     case 3: return extendedKey(ScanCode::Delete);
-    case 4: case 8: return extendedKey(ScanCode::End);
+    case 4:
+    case 8: return extendedKey(ScanCode::End);
     case 5: return extendedKey(ScanCode::PageUp);
     case 6: return extendedKey(ScanCode::PageDown);
     case 11: return extendedKey(ScanCode::F1);

@@ -47,16 +47,18 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeyTexts)
         {"aZ5 ", {"a", "Z", "5", " "}},
         {"\r\n", {"\r", "\r"}},
         {"\x7f\b", {"\b", "\b"}},
-        {"\x1b[A\x1b[B\x1b[C\x1b[D", {up, extendedKey(ScanCode::Down), extendedKey(ScanCode::Right),
-                                         extendedKey(ScanCode::Left)}},
+        {"\x1b[A\x1b[B\x1b[C\x1b[D",
+            {up, extendedKey(ScanCode::Down), extendedKey(ScanCode::Right), extendedKey(ScanCode::Left)}},
         {"\x1bOA\x1bOH\x1bOF", {up, extendedKey(ScanCode::Home), extendedKey(ScanCode::End)}},
-        {"\x1b[H\x1b[F\x1b[1~\x1b[4~", {extendedKey(ScanCode::Home), extendedKey(ScanCode::End),
-                                           extendedKey(ScanCode::Home), extendedKey(ScanCode::End)}},
-        {"\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {extendedKey(ScanCode::Insert), extendedKey(ScanCode::Delete),
-                                             extendedKey(ScanCode::PageUp), extendedKey(ScanCode::PageDown)}},
-        {"\x1bOP\x1bOS\x1b[15~\x1b[21~\x1b[24~", {extendedKey(ScanCode::F1), extendedKey(ScanCode::F4),
-                                                     extendedKey(ScanCode::F5), extendedKey(ScanCode::F10),
-                                                     extendedKey(ScanCode::F12)}},
+        {"\x1b[H\x1b[F\x1b[1~\x1b[4~",
+            {extendedKey(ScanCode::Home), extendedKey(ScanCode::End), extendedKey(ScanCode::Home),
+                extendedKey(ScanCode::End)}},
+        {"\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+            {extendedKey(ScanCode::Insert), extendedKey(ScanCode::Delete), extendedKey(ScanCode::PageUp),
+                extendedKey(ScanCode::PageDown)}},
+        {"\x1bOP\x1bOS\x1b[15~\x1b[21~\x1b[24~",
+            {extendedKey(ScanCode::F1), extendedKey(ScanCode::F4), extendedKey(ScanCode::F5),
+                extendedKey(ScanCode::F10), extendedKey(ScanCode::F12)}},
         {"\x1b[[A\x1b[[E", {extendedKey(ScanCode::F1), extendedKey(ScanCode::F5)}},
         // Modifiers do not change the key.
         {"\x1b[1;5A\x1b[3;2~", {up, extendedKey(ScanCode::Delete)}},
@@ -66,7 +68,9 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeyTexts)
         {"a\x1b[Zb\x1b[<0;3;4Mc\x1b[99~d", {"a", "b", "c", "d"}},
         // Alt and a printable key (ESC and it at once) gives no key, not even
         // when the key starts a sequence and nothing follows.
-        {"a\x1bx\x1bX\x1b" "5\x1b b", {"a", "b"}},
+        {"a\x1bx\x1bX\x1b"
+         "5\x1b b",
+            {"a", "b"}},
         {"a\x1b[", {"a"}},
         {"a\x1bO", {"a"}},
         // ESC typed twice is two ESC keys, also before Alt and a key; ESC and
@@ -96,7 +100,9 @@ TEST(KeyDecoder, TurnsCharactersBeyondAsciiIntoTheirCodePage437Bytes)
         {"\xc3\xa9\xc3\x9f\xe2\x96\x91\xc2\xa0", utf8, {"\x82", "\xe1", "\xb0", "\xff"}},
         // €, the em dash and an emoji have no code page 437 byte; the smiley's
         // byte is Ctrl-A, a control key.
-        {"a\xe2\x82\xac\xe2\x80\x94\xf0\x9f\x98\x80\xe2\x98\xba" "b", utf8, {"a", "b"}},
+        {"a\xe2\x82\xac\xe2\x80\x94\xf0\x9f\x98\x80\xe2\x98\xba"
+         "b",
+            utf8, {"a", "b"}},
         // A broken character goes; the byte that broke it stays. Stray
         // continuation bytes and overlong forms are no characters.
         {"\xc3x\xe2\x96\x1b[A\xbf\xc0\xaf\xc3\xbc", utf8, {"x", extendedKey(ScanCode::Up), "\x81"}},

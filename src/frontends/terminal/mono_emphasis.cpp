@@ -44,9 +44,8 @@ std::array<Emphasis, 16> monoEmphasis(Screen const& screen)
 {
     std::array<int, 16> const characters = charactersByAttribute(screen);
     int const mostCommon = *std::max_element(characters.begin(), characters.end());
-    auto const isRare = [&](int attribute) {
-        return characters[attribute] != 0 && 4 * characters[attribute] < mostCommon;
-    };
+    auto const isRare
+        = [&](int attribute) { return characters[attribute] != 0 && 4 * characters[attribute] < mostCommon; };
     auto const colorOf = [&](int attribute) { return console::displayRgb(screen.paletteEntry(attribute)); };
     std::optional<Rgb> brightest;
     for (int attribute = 0; attribute < 16; ++attribute)

@@ -21,8 +21,7 @@ TEST(MonoEmphasis, RareAttributesStandOutTheBrightestInReverse)
     };
     std::string const ordinary(40, 'x');
     std::string const month(12, 'y');
-    Case const cases[] {
-        // The main screen's mix: ordinary text in 1, a month in 4 (a quarter
+    Case const cases[] {// The main screen's mix: ordinary text in 1, a month in 4 (a quarter
         // of the most common is ordinary), hot letters in 5 (magenta), the
         // shown day in 15 (white), today in 10 (light green), blanks in 3.
         {"main screen", {{1, ordinary}, {4, month}, {5, "GSH"}, {15, "21"}, {10, "22"}, {3, "      "}}, {},
@@ -43,8 +42,7 @@ TEST(MonoEmphasis, RareAttributesStandOutTheBrightestInReverse)
         {"hot letters white", {{1, ordinary}, {5, "GSH"}, {15, "21"}, {10, "22"}}, {{5, 63}},
             {{5, Emphasis::Reverse}, {15, Emphasis::Reverse}, {10, Emphasis::Bold}}},
         {"shown day grey", {{1, ordinary}, {5, "GSH"}, {15, "21"}, {10, "22"}}, {{15, 7}},
-            {{5, Emphasis::Underline}, {15, Emphasis::Underline}, {10, Emphasis::Reverse}}},
-    };
+            {{5, Emphasis::Underline}, {15, Emphasis::Underline}, {10, Emphasis::Reverse}}}};
     for (Case const& c : cases) {
         console::Screen screen;
         for (auto const& [attribute, text] : c.printed) {

@@ -32,7 +32,7 @@ SignalPipe::SignalPipe()
         throw std::system_error(errno, std::generic_category(), "pipe");
     readEnd_ = ends[0];
     writeEnd = ends[1];
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = noteSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);

@@ -40,7 +40,9 @@ bool isBlank(Screen const& screen)
 }
 
 TerminalFrontend::TerminalFrontend(int input, int output)
-    : device_ {input, output}, codes_ {terminfoCodes(output)}, size_ {device_.size()}
+    : device_ {input, output},
+      codes_ {terminfoCodes(output)},
+      size_ {device_.size()}
 {
     takeOver();
 }
@@ -204,8 +206,7 @@ void TerminalFrontend::answerSignal(int number, Screen const& shown)
         stale_ = true;
         show(shown);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

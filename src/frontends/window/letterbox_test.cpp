@@ -12,17 +12,11 @@ TEST(Letterbox, ThePictureKeepsItsShapeCentredBetweenBars)
         Size output;
         Area expected;
     };
-    Case const cases[] = {
-        {{640, 480}, {0, 0, 640, 480}},
-        {{1280, 960}, {0, 0, 1280, 960}},
-        {{1920, 1080}, {240, 0, 1440, 1080}},
-        {{640, 1000}, {0, 260, 640, 480}},
+    Case const cases[] = {{{640, 480}, {0, 0, 640, 480}}, {{1280, 960}, {0, 0, 1280, 960}},
+        {{1920, 1080}, {240, 0, 1440, 1080}}, {{640, 1000}, {0, 260, 640, 480}},
         // Uneven leftovers: the extra pixel goes to the bar after the picture.
-        {{801, 480}, {80, 0, 640, 480}},
-        {{641, 481}, {0, 0, 641, 480}},
-        {{3, 2}, {0, 0, 2, 2}},
-        {{0, 0}, {0, 0, 0, 0}},
-    };
+        {{801, 480}, {80, 0, 640, 480}}, {{641, 481}, {0, 0, 641, 480}}, {{3, 2}, {0, 0, 2, 2}},
+        {{0, 0}, {0, 0, 0, 0}}};
     for (Case const& c : cases)
         EXPECT_EQ(letterbox(c.output), c.expected) << c.output.width << " x " << c.output.height;
 }

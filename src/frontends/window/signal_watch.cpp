@@ -11,7 +11,7 @@ sigset_t watchedSignals()
     sigset_t signals;
     sigemptyset(&signals);
     for (int const signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction current {};
+        struct sigaction current { };
         if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
             sigaddset(&signals, signal);
     }

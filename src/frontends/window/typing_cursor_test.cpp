@@ -49,8 +49,8 @@ TEST(TypingCursor, BlinksOnAndOffEveryQuarterSecond)
         bool shown;
         int until;
     };
-    Case const cases[] = {{0, true, 250}, {249, true, 1}, {250, false, 250}, {499, false, 1}, {500, true, 250},
-        {1130, true, 120}};
+    Case const cases[]
+        = {{0, true, 250}, {249, true, 1}, {250, false, 250}, {499, false, 1}, {500, true, 250}, {1130, true, 120}};
     for (Case const& c : cases) {
         EXPECT_EQ(underlineShown(milliseconds {c.since}), c.shown) << c.since;
         EXPECT_EQ(untilBlink(milliseconds {c.since}), milliseconds {c.until}) << c.since;

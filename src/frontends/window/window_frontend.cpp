@@ -100,8 +100,8 @@ WindowFrontend::WindowFrontend(int scale) : signals_ {wakeWithQuit}, frame_(Scre
     if (!showsOnADisplay())
         throw WindowUnavailable {"no display to open a window on"};
     Size const size = windowSize(chosenScale(scale));
-    window_.reset(SDL_CreateWindow("daywise", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow("daywise", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_)
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_ || !createTexture())
@@ -117,8 +117,8 @@ WindowFrontend::~WindowFrontend()
 
 bool WindowFrontend::createTexture()
 {
-    texture_.reset(SDL_CreateTexture(
-        renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::width, Screen::height));
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        Screen::width, Screen::height));
     return texture_ && SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) == 0;
 }
 
@@ -155,7 +155,8 @@ console::Key WindowFrontend::wait(Screen const& shown, std::optional<TypingCurso
             waitForEvent(std::nullopt);
             continue;
         }
-        auto const since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+        auto const since
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
         if (drawUnderline(underlineShown(since)))
             present();
         waitForEvent(untilBlink(since));
@@ -243,12 +244,8 @@ void WindowFrontend::present()
 void WindowFrontend::handle(SDL_Event const& event)
 {
     switch (event.type) {
-    case SDL_QUIT:
-        closed_ = true;
-        break;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(event.window.event);
-        break;
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
     case SDL_RENDER_DEVICE_RESET:
         // The texture went with the device; a window that cannot show the
         // picture any more ends the input like a closed one.
@@ -259,18 +256,13 @@ void WindowFrontend::handle(SDL_Event const& event)
             present();
         }
         break;
-    case SDL_RENDER_TARGETS_RESET:
-        present();
-        break;
-    case SDL_KEYDOWN:
-        handleKeyPress(event.key);
-        break;
+    case SDL_RENDER_TARGETS_RESET: present(); break;
+    case SDL_KEYDOWN: handleKeyPress(event.key); break;
     case SDL_TEXTINPUT:
         for (console::Key& key : typedKeys(event.text.text))
             typed_.push_back(std::move(key));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

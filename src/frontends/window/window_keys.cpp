@@ -97,7 +97,8 @@ std::optional<char32_t> takeCodePoint(std::string_view& text)
 // pictures the code page shows for them are never typed.
 std::optional<char> typedByte(char32_t point)
 {
-    std::optional<unsigned char> const byte = point < 0x20 || point == 0x7F ? std::nullopt : console::cp437ByteOf(point);
+    std::optional<unsigned char> const byte
+        = point < 0x20 || point == 0x7F ? std::nullopt : console::cp437ByteOf(point);
     if (!byte || *byte < 0x20 || *byte == 0x7F)
         return std::nullopt;
     return static_cast<char>(*byte);

@@ -27,7 +27,8 @@ extern "C" int daywiseWindowWaitKey(DaywiseWindow* window, console::Screen const
 {
     try {
         frontends::window::WindowFrontend& frontend = window->frontend;
-        console::Key const typed = wait == DaywiseWaitForTypedKey ? frontend.waitTypedKey(*shown) : frontend.waitKey(*shown);
+        console::Key const typed
+            = wait == DaywiseWaitForTypedKey ? frontend.waitTypedKey(*shown) : frontend.waitKey(*shown);
         key[0] = typed[0];
         key[1] = typed.size() > 1 ? typed[1] : '\0';
         return typed.size() > 1 ? 2 : 1;
