@@ -25,19 +25,19 @@ public:
 };
 
 // The text lines the panel lists, read the plain way: the whole content split
-// at LF, a CR before the LF dropped.
+// at LF, CR LF or a lone CR, a byte order mark at the start passed over.
 std::vector<std::string> listedLines(std::string const& content, appointments::PanelDate const& date)
 {
     std::vector<std::string> listed;
     bool listing = false;
-    std::size_t start = 0;
+    std::size_t start = content.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        std::size_t const next = end == std::string::npos ? content.size() : end + 1;
+        std::size_t end = content.find_first_of("\r\n", start);
+        std::size_t next = end == std::string::npos ? content.size() : end + 1;
         if (end == std::string::npos)
             end = content.size();
-        else if (end > start && content[end - 1] == '\r')
-            --end;
+        else if (content[end] == '\r' && next < content.size() && content[next] == '\n')
+            ++next;
         std::string const line = content.substr(start, end - start);
         start = next;
         if (appointments::isHeaderLine(line))
