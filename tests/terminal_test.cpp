@@ -138,14 +138,15 @@ public:
     std::string cursor() const { return tmux("display -p -t daywise '#{cursor_flag} #{cursor_x} #{cursor_y}'"); }
 
     // Waits until a row holds the text; false when it does not come within
-    // some seconds (the pane is then printed).
+    // half a minute, time enough on a machine busy with other tests (the pane
+    // is then printed).
     bool waitFor(int rowNumber, std::string const& text) const
     {
         return waitUntil([&] { return row(rowNumber).find(text) != std::string::npos; });
     }
     bool waitUntil(std::function<bool()> const& done) const
     {
-        for (int tries = 0; tries < 500; ++tries) {
+        for (int tries = 0; tries < 1500; ++tries) {
             if (done())
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds {20});

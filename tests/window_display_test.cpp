@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -179,6 +181,48 @@ TEST(WindowOnADisplay, AfterFullScreenAndBackThePictureFillsTheWindowAgain)
         auto const windowRow = shown.begin() + y * width;
         ASSERT_TRUE(std::equal(windowRow, windowRow + width, picture.begin() + pictureRow * 640))
             << "window row " << y << " differs from picture row " << pictureRow;
+    }
+}
+
+}
+
+namespace {
+
+// Without a window manager nothing makes a window full screen: the window
+// itself then covers the display, and the picture fills it between bars.
+TEST(WindowOnADisplay, WithoutAWindowManagerFullScreenCoversTheDisplay)
+{
+    testing_support::VirtualDisplay const display;
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    testing_support::ProgramRun program;
+    program.run("");
+    frontends::window::WindowFrontend window {1};
+    pressKey(SDLK_RETURN, KMOD_LALT);
+    pressKey(SDLK_ESCAPE, KMOD_NONE);
+    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
+    std::this_thread::sleep_for(300ms);
+    pressKey(SDLK_ESCAPE, KMOD_NONE);
+    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
+    std::vector<std::uint32_t> picture(640 * 350);
+    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
+    SDL_Rect bounds;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+    ASSERT_EQ(width, bounds.w);
+    ASSERT_EQ(height, bounds.h);
+    frontends::window::Area const area = frontends::window::letterbox({width, height});
+    for (int y = 0; y < area.height; ++y) {
+        int const pictureRow = (2 * y + 1) * 350 / (2 * area.height);
+        // Window row y shows picture row (y + 1/2) * 350 / height, and
+        // likewise across: the menu bar on top, nothing cut off.
+        for (int x = 0; x < 640; ++x) {
+            int const column = area.x + (2 * x + 1) * area.width / 1280;
+            ASSERT_EQ(shown[(area.y + y) * width + column], picture[pictureRow * 640 + x])
+                << "window row " << area.y + y << ", picture column " << x;
+        }
     }
 }
 

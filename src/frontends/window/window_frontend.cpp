@@ -9,6 +9,7 @@
 #include "frontends/window/letterbox.h"
 #include "frontends/window/silenced_errors.h"
 #include "frontends/window/window_keys.h"
+#include "frontends/window/window_manager.h"
 
 namespace frontends::window {
 
@@ -274,17 +275,36 @@ void WindowFrontend::handleWindowEvent(std::uint8_t what)
         present();
 }
 
-// Without a window manager SDL may keep the full-screen size after the X
-// server has given the window back its own; setting the window's size again
-// makes SDL's size, and with it the renderer's output, the window's real one.
+// Full screen is the window manager's to give. Without one, SDL believes the
+// window full screen while the X server leaves it as it was, and the picture
+// is placed for a size no one sees; there the window itself is made to cover
+// the display, without its frame, and given back its place and size after.
+// With a window manager, SDL may still keep the full-screen size after the
+// window is back, so the windowed size is set again.
 void WindowFrontend::toggleFullScreen()
 {
-    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) {
-        SDL_SetWindowFullscreen(window_.get(), 0);
-        SDL_SetWindowSize(window_.get(), windowedSize_.width, windowedSize_.height);
+    SDL_Window* const window = window_.get();
+    if (!coversDisplay_ && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+        SDL_GetWindowSize(window, &windowedSize_.width, &windowedSize_.height);
+        SDL_GetWindowPosition(window, &windowedPlace_.x, &windowedPlace_.y);
+        SDL_Rect display;
+        if (!hasWindowManager(window) && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+            coversDisplay_ = true;
+        } else {
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
     } else {
-        SDL_GetWindowSize(window_.get(), &windowedSize_.width, &windowedSize_.height);
-        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (coversDisplay_)
+            SDL_SetWindowBordered(window, SDL_TRUE);
+        else
+            SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, windowedSize_.width, windowedSize_.height);
+        if (coversDisplay_)
+            SDL_SetWindowPosition(window, windowedPlace_.x, windowedPlace_.y);
+        coversDisplay_ = false;
     }
     present();
 }

@@ -92,6 +92,13 @@ private:
     std::uint32_t underlineColour_ = 0;
     // The window's size before it went full screen.
     Size windowedSize_ {};
+    // Where the window stood before it was made to cover the display.
+    struct {
+        int x = 0;
+        int y = 0;
+    } windowedPlace_;
+    // Full screen without a window manager: the window covers the display.
+    bool coversDisplay_ = false;
     std::deque<console::Key> typed_;
     bool closed_ = false;
 };
