@@ -250,6 +250,9 @@ std::string PosixFiles::changeLocked(std::string const& name,
     std::string const path = pathOf(name);
     // Read access is enough for the lock, so a read-only file can be read.
     FileDescriptor locked = openLocked(path, O_RDONLY | O_CREAT);
+    // A start reads COLORS.DAT this way, and the launcher LAUNCH.DAT, even
+    // when nothing is written: what an ended process left is taken away here.
+    removeLeftoverTemporaries(path);
     FileDescriptor reading {::dup(locked.get())};
     if (!reading.valid())
         failWithErrno();

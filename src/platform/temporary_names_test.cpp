@@ -67,4 +67,10 @@ TEST(TemporaryNames, OnlyTheTemporariesOfEndedProcessesAreRemoved)
     expected.push_back(".DATEDATA.DAT." + ended + ".folder");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(dir.path()), expected);
+
+    // A reading that writes nothing, as a start's of an unchanged COLORS.DAT,
+    // takes them away too.
+    dir.write(".COLORS.DAT." + ended + ".qqqqqq", "");
+    files.changeLocked("COLORS.DAT", [](console::LineSource&) { return std::nullopt; });
+    EXPECT_EQ(namesIn(dir.path()), expected);
 }
