@@ -148,9 +148,13 @@ void pressKey(SDL_Keycode code, Uint16 modifiers)
     SDL_PushEvent(&event);
 }
 
-// Without a window manager the X server gives the window back its size at
-// once when it leaves full screen; the picture must follow the real size.
-TEST(WindowOnADisplay, AfterFullScreenAndBackThePictureFillsTheWindowAgain)
+// Without a window manager nothing makes a window full screen: Alt+Enter
+// makes the window itself cover the display, and a second one gives it back
+// its size, which SDL must believe again too. Each time the X server's real
+// window shows the picture in its letterbox: window row y and column x show
+// picture row (y + 1/2) * 350 / height and column (x + 1/2) * 640 / width,
+// the menu bar on top and nothing cut off.
+TEST(WindowOnADisplay, FullScreenAndBackShowThePictureInTheWindowsRealSize)
 {
     testing_support::VirtualDisplay const display;
     ::setenv("DISPLAY", display.name().c_str(), 1);
@@ -158,7 +162,11 @@ TEST(WindowOnADisplay, AfterFullScreenAndBackThePictureFillsTheWindowAgain)
     testing_support::ProgramRun program;
     program.run("");
     frontends::window::WindowFrontend window {1};
-    for (int toggle = 0; toggle < 2; ++toggle) {
+    std::vector<std::uint32_t> picture(640 * 350);
+    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
+    SDL_Rect bounds;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+    for (frontends::window::Size const expected : {frontends::window::Size {bounds.w, bounds.h}, {640, 480}}) {
         pressKey(SDLK_RETURN, KMOD_LALT);
         pressKey(SDLK_ESCAPE, KMOD_NONE);
         EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
@@ -166,62 +174,19 @@ TEST(WindowOnADisplay, AfterFullScreenAndBackThePictureFillsTheWindowAgain)
         std::this_thread::sleep_for(300ms);
         pressKey(SDLK_ESCAPE, KMOD_NONE);
         EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
-    }
-    std::vector<std::uint32_t> picture(640 * 350);
-    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
-    ASSERT_EQ(width, 640);
-    ASSERT_EQ(height, 480);
-    ASSERT_EQ(frontends::window::letterbox({width, height}), (frontends::window::Area {0, 0, 640, 480}));
-    // Window row y shows picture row (y + 1/2) * 350 / 480: the menu bar on top.
-    for (int y = 0; y < height; ++y) {
-        int const pictureRow = (2 * y + 1) * 350 / 960;
-        auto const windowRow = shown.begin() + y * width;
-        ASSERT_TRUE(std::equal(windowRow, windowRow + width, picture.begin() + pictureRow * 640))
-            << "window row " << y << " differs from picture row " << pictureRow;
-    }
-}
-
-}
-
-namespace {
-
-// Without a window manager nothing makes a window full screen: the window
-// itself then covers the display, and the picture fills it between bars.
-TEST(WindowOnADisplay, WithoutAWindowManagerFullScreenCoversTheDisplay)
-{
-    testing_support::VirtualDisplay const display;
-    ::setenv("DISPLAY", display.name().c_str(), 1);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    testing_support::ProgramRun program;
-    program.run("");
-    frontends::window::WindowFrontend window {1};
-    pressKey(SDLK_RETURN, KMOD_LALT);
-    pressKey(SDLK_ESCAPE, KMOD_NONE);
-    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
-    std::this_thread::sleep_for(300ms);
-    pressKey(SDLK_ESCAPE, KMOD_NONE);
-    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
-    std::vector<std::uint32_t> picture(640 * 350);
-    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
-    SDL_Rect bounds;
-    ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
-    ASSERT_EQ(width, bounds.w);
-    ASSERT_EQ(height, bounds.h);
-    frontends::window::Area const area = frontends::window::letterbox({width, height});
-    for (int y = 0; y < area.height; ++y) {
-        int const pictureRow = (2 * y + 1) * 350 / (2 * area.height);
-        // Window row y shows picture row (y + 1/2) * 350 / height, and
-        // likewise across: the menu bar on top, nothing cut off.
-        for (int x = 0; x < 640; ++x) {
-            int const column = area.x + (2 * x + 1) * area.width / 1280;
-            ASSERT_EQ(shown[(area.y + y) * width + column], picture[pictureRow * 640 + x])
-                << "window row " << area.y + y << ", picture column " << x;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
+        ASSERT_EQ(width, expected.width);
+        ASSERT_EQ(height, expected.height);
+        frontends::window::Area const area = frontends::window::letterbox({width, height});
+        for (int y = 0; y < area.height; ++y) {
+            int const pictureRow = (2 * y + 1) * 350 / (2 * area.height);
+            for (int x = 0; x < area.width; ++x) {
+                int const pictureColumn = (2 * x + 1) * 640 / (2 * area.width);
+                ASSERT_EQ(shown[(area.y + y) * width + area.x + x], picture[pictureRow * 640 + pictureColumn])
+                    << width << " x " << height << ": window row " << area.y + y << ", column " << area.x + x;
+            }
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "console/edited_lines.h"
+#include "console/filled_lines.h"
 #include "console/number_text.h"
 #include "console/records.h"
 
@@ -26,15 +26,6 @@ std::optional<int> wholeIn(std::optional<float> value, int highest)
     return static_cast<int>(*value);
 }
 
-std::optional<std::string_view> nextFilledLine(console::EditedLines& lines)
-{
-    std::optional<std::string_view> line;
-    do
-        line = lines.next();
-    while (line && console::isBlankLine(*line));
-    return line;
-}
-
 bool isMarkerLine(std::string_view line)
 {
     return line == console::writtenNumber(newColorsMarker);
@@ -42,19 +33,19 @@ bool isMarkerLine(std::string_view line)
 
 // A file that starts with the marker is new; it is understood when the marker
 // line is all it holds.
-ColorFileReading newFile(console::EditedLines& lines, std::string_view markerLine)
+ColorFileReading newFile(console::LineSource& lines, std::string_view markerLine)
 {
-    bool const onlyTheMarker = isMarkerLine(markerLine) && !nextFilledLine(lines);
+    bool const onlyTheMarker = isMarkerLine(markerLine) && !console::nextFilledLine(lines);
     return {defaultColorSlots, onlyTheMarker};
 }
 
 // After the fifth value only blank lines may follow, and once the marker line
 // a start may leave there; any other text would be lost by a rewrite.
-bool nothingFollows(console::EditedLines& lines)
+bool nothingFollows(console::LineSource& lines)
 {
-    std::optional<std::string_view> line = nextFilledLine(lines);
+    std::optional<std::string_view> line = console::nextFilledLine(lines);
     if (line && isMarkerLine(*line))
-        line = nextFilledLine(lines);
+        line = console::nextFilledLine(lines);
     return !line;
 }
 
@@ -62,12 +53,11 @@ bool nothingFollows(console::EditedLines& lines)
 
 ColorFileReading readColorFile(console::LineSource& source)
 {
-    console::EditedLines lines {source};
     ColorSlots slots;
     bool asWritten = true;
     std::size_t slot = 0;
     while (slot < slots.values.size()) {
-        std::optional<std::string_view> const line = nextFilledLine(lines);
+        std::optional<std::string_view> const line = console::nextFilledLine(source);
         if (!line)
             return {defaultColorSlots, slot == 0};
         console::RecordReader reader {*line};
@@ -75,7 +65,7 @@ ColorFileReading readColorFile(console::LineSource& source)
         while (slot < slots.values.size() && !reader.atEnd()) {
             std::optional<int> const value = wholeIn(reader.readNumber(), highest[slot]);
             if (slot == 0 && value == newColorsMarker)
-                return newFile(lines, *line);
+                return newFile(source, *line);
             if (!value)
                 return {defaultColorSlots, false};
             slots.values[slot++] = *value;
@@ -83,7 +73,7 @@ ColorFileReading readColorFile(console::LineSource& source)
         asWritten = asWritten && slot == first + 1 && reader.atEnd()
             && *line == console::writtenNumber(static_cast<float>(slots.values[first]));
     }
-    return {slots, asWritten && nothingFollows(lines)};
+    return {slots, asWritten && nothingFollows(source)};
 }
 
 std::string colorFileContent(ColorSlots const& slots)

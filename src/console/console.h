@@ -17,7 +17,6 @@ struct Console {
     Programs& programs;
 
     Key waitKey() { return keys.waitKey(screen); }
-    Key waitTypedKey() { return keys.waitTypedKey(screen); }
 };
 
 }

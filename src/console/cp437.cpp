@@ -1,5 +1,6 @@
 #include "console/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/utf8.h"
@@ -57,10 +58,34 @@ std::optional<unsigned char> cp437ByteOf(char32_t point)
 {
     if (point >= 32 && point <= 126)
         return static_cast<unsigned char>(point);
-    for (int byte = 1; byte < 256; ++byte)
-        if (cp437CodePoint(static_cast<unsigned char>(byte)) == point)
-            return static_cast<unsigned char>(byte);
-    return std::nullopt;
+    // The characters of bytes 1 ... 31 and 127 ... 255 by code point, made
+    // once: an import asks this of every character it reads.
+    struct Character {
+        char32_t point;
+        unsigned char byte;
+        bool operator<(Character const& other) const { return point < other.point; }
+    };
+    static std::array<Character, 160> const characters = [] {
+        std::array<Character, 160> table {};
+        std::size_t at = 0;
+        for (int byte = 1; byte < 256; ++byte)
+            if (byte < 32 || byte > 126)
+                table[at++] = {cp437CodePoint(static_cast<unsigned char>(byte)), static_cast<unsigned char>(byte)};
+        std::sort(table.begin(), table.end());
+        return table;
+    }();
+    auto const found = std::lower_bound(characters.begin(), characters.end(), Character {point, 0});
+    if (found == characters.end() || found->point != point)
+        return std::nullopt;
+    return found->byte;
+}
+
+std::optional<unsigned char> cp437TypedByte(char32_t point)
+{
+    std::optional<unsigned char> const byte = cp437ByteOf(point);
+    if (!byte || *byte < 32 || *byte == 127)
+        return std::nullopt;
+    return byte;
 }
 
 void appendUtf8OfCp437(std::string& text, unsigned char byte)

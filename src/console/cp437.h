@@ -17,6 +17,11 @@ char32_t cp437CodePoint(unsigned char byte);
 // Byte 0 is never given back: it is no character of a text.
 std::optional<unsigned char> cp437ByteOf(char32_t point);
 
+// The byte a typed character stands for, nullopt when the set has none. The
+// pictures of bytes 1 ... 31 and 127 give none: those bytes are the control
+// and editing keys.
+std::optional<unsigned char> cp437TypedByte(char32_t point);
+
 // Appends the character a byte stands for in UTF-8.
 void appendUtf8OfCp437(std::string& text, unsigned char byte);
 

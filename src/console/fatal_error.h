@@ -6,8 +6,8 @@ namespace console {
 // The one failure path of the system: a file or program operation that cannot
 // be carried out. Thrown by the platform layer and caught only where a run
 // ends: by the driver, which shows the message on the fatal-error screen; by
-// the agenda and the iCalendar export, which write it as one line on standard
-// error; and by main for a launcher program that cannot start once the screen
+// the agenda, the iCalendar export and the import, which write it as one line
+// on standard error; and by main for a launcher program that cannot start once the screen
 // is closed. Each ends the program with status 1. A file change may catch it
 // on the way to undo itself, and throws it on.
 struct FatalError {

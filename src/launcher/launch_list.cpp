@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "console/edited_lines.h"
+#include "console/filled_lines.h"
 #include "console/number_text.h"
 #include "console/records.h"
 
@@ -46,15 +46,6 @@ bool isWrittenForm(std::string_view line, std::string_view written)
     return written.size() == line.size() + 2 && written.starts_with(line);
 }
 
-std::optional<std::string_view> nextFilledLine(console::EditedLines& lines)
-{
-    std::optional<std::string_view> line;
-    do
-        line = lines.next();
-    while (line && console::isBlankLine(*line));
-    return line;
-}
-
 // Reads LAUNCH.DAT under its lock and replaces it by the list that edit makes
 // of what it holds, unless its bytes are those already; a file that was not
 // understood is kept whole beside it first.
@@ -75,8 +66,7 @@ LoadedLaunchList changeLaunchFile(console::Files& files, std::function<void(Laun
 
 LaunchFileReading readLaunchFile(console::LineSource& source)
 {
-    console::EditedLines lines {source};
-    std::optional<std::string_view> const countLine = nextFilledLine(lines);
+    std::optional<std::string_view> const countLine = console::nextFilledLine(source);
     if (!countLine)
         return {};
     std::string const countText {*countLine};
@@ -84,7 +74,7 @@ LaunchFileReading readLaunchFile(console::LineSource& source)
     LaunchFileReading read;
     std::size_t const announced = count ? entriesAnnounced(*count) : 0;
     while (read.list.size() < announced) {
-        std::optional<std::string_view> const line = nextFilledLine(lines);
+        std::optional<std::string_view> const line = console::nextFilledLine(source);
         std::optional<LaunchEntry> entry = line ? entryOf(*line) : std::nullopt;
         if (!entry)
             break;
@@ -93,7 +83,7 @@ LaunchFileReading readLaunchFile(console::LineSource& source)
     }
     read.understood = read.understood
         && isWrittenForm(countText, console::recordForm({static_cast<float>(read.list.size())}))
-        && !nextFilledLine(lines);
+        && !console::nextFilledLine(source);
     return read;
 }
 

@@ -235,7 +235,7 @@ void KeyDecoder::feedCharacter(unsigned char byte)
 // control and editing keys.
 void KeyDecoder::takeCharacter(char32_t point)
 {
-    std::optional<unsigned char> const byte = console::cp437ByteOf(point);
+    std::optional<unsigned char> const byte = console::cp437TypedByte(point);
     if (byte && *byte >= 0x80)
         keys_.push_back(Key(1, static_cast<char>(*byte)));
 }

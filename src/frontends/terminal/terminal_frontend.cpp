@@ -91,12 +91,14 @@ void TerminalFrontend::show(Screen const& screen)
     std::string bytes;
     if (!fits()) {
         if (!sizeMessageShown_)
-            device_.write(codes_.reset + codes_.clear + sizeMessage(size_));
+            bytes = codes_.reset + codes_.clear + sizeMessage(size_);
         sizeMessageShown_ = true;
         if (cursorShown_)
-            device_.write(codes_.hideCursor);
+            bytes += codes_.hideCursor;
         cursorShown_ = false;
         stale_ = true;
+        if (!bytes.empty())
+            device_.write(bytes);
         return;
     }
     if (stale_) {
@@ -106,8 +108,14 @@ void TerminalFrontend::show(Screen const& screen)
         sizeMessageShown_ = false;
     }
     bytes += painter_.paint(screen, top(), left());
-    if (typing_)
+    if (typing_) {
         bytes += typingCursor(screen);
+    } else if (cursorShown_) {
+        // Hidden with the first picture after the line, not after each key,
+        // so typing neither flickers nor costs a write a key.
+        bytes += codes_.hideCursor;
+        cursorShown_ = false;
+    }
     device_.write(bytes);
 }
 
@@ -142,9 +150,6 @@ console::Key TerminalFrontend::waitTypedKey(Screen const& shown)
     typing_ = true;
     console::Key const key = waitKey(shown);
     typing_ = false;
-    if (cursorShown_)
-        device_.write(codes_.hideCursor);
-    cursorShown_ = false;
     return key;
 }
 
@@ -200,9 +205,12 @@ void TerminalFrontend::answerSignal(int number, Screen const& shown)
     case SIGCONT:
         // Back from a stop: the terminal was someone else's meanwhile.
         size_ = device_.size();
+        // takeOver notes what an ending signal writes; otherwise the size
+        // may have changed it.
         if (!active_)
             takeOver();
-        noteLeaving();
+        else
+            noteLeaving();
         stale_ = true;
         show(shown);
         break;

@@ -8,9 +8,6 @@ namespace {
 
 using console::Screen;
 
-// A cell is 8 x 8 picture pixels.
-constexpr int cellSize = 8;
-
 }
 
 TypingCursor typingCursor(Screen const& screen)
@@ -23,7 +20,8 @@ TypingCursor typingCursor(Screen const& screen)
 
 PixelArea underlineArea(console::TextPos cell)
 {
-    return {(cell.column - 1) * cellSize, cell.row * cellSize - underlineHeight, underlineWidth, underlineHeight};
+    return {(cell.column - 1) * Screen::cellSize, cell.row * Screen::cellSize - underlineHeight, underlineWidth,
+        underlineHeight};
 }
 
 bool underlineShown(std::chrono::milliseconds sinceWaitBegan)

@@ -28,7 +28,7 @@ struct PixelArea {
     int height;
     bool operator==(PixelArea const&) const = default;
 };
-constexpr int underlineWidth = 8;
+constexpr int underlineWidth = console::Screen::cellSize;
 constexpr int underlineHeight = 2;
 PixelArea underlineArea(console::TextPos cell);
 

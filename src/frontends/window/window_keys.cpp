@@ -92,14 +92,11 @@ std::optional<char32_t> takeCodePoint(std::string_view& text)
     return point >= smallest[count] ? std::optional {point} : std::nullopt;
 }
 
-// The byte a typed character stands for in the data files. The bytes below 32
-// and 127 are the control keys (Enter, ESC, Backspace) as keys, so the
-// pictures the code page shows for them are never typed.
+// The byte a typed character stands for in the data files.
 std::optional<char> typedByte(char32_t point)
 {
-    std::optional<unsigned char> const byte
-        = point < 0x20 || point == 0x7F ? std::nullopt : console::cp437ByteOf(point);
-    if (!byte || *byte < 0x20 || *byte == 0x7F)
+    std::optional<unsigned char> const byte = console::cp437TypedByte(point);
+    if (!byte)
         return std::nullopt;
     return static_cast<char>(*byte);
 }
