@@ -5,7 +5,7 @@
 
 namespace console {
 
-// The parts of the character set, one file each, gathered by glyphFor.
+// The parts of the character set, one file each, gathered by glyphTable.
 // ASCII 32 ... 126.
 Glyph asciiGlyph(unsigned char byte);
 // The pictures of the control bytes 1 ... 31 and 127.

@@ -19,9 +19,9 @@ Glyph partGlyph(unsigned char byte)
     return letterGlyph(byte);
 }
 
-std::array<Glyph, 256> gatheredGlyphs()
+GlyphTable gatheredGlyphs()
 {
-    std::array<Glyph, 256> glyphs {};
+    GlyphTable glyphs {};
     for (int byte = 0; byte < 256; ++byte)
         glyphs[byte] = partGlyph(static_cast<unsigned char>(byte));
     return glyphs;
@@ -29,10 +29,10 @@ std::array<Glyph, 256> gatheredGlyphs()
 
 }
 
-Glyph const& glyphFor(unsigned char byte)
+GlyphTable const& glyphTable()
 {
-    static std::array<Glyph, 256> const glyphs = gatheredGlyphs();
-    return glyphs[byte];
+    static GlyphTable const glyphs = gatheredGlyphs();
+    return glyphs;
 }
 
 }

@@ -121,7 +121,7 @@ void Screen::placeCharacter(unsigned char character)
 {
     if (cursor_.column > columns)
         newRow();
-    Glyph const& glyph = glyphFor(character);
+    Glyph const& glyph = (*glyphs_)[character];
     std::uint64_t const attributeBytes = attribute_ * 0x0101010101010101ull;
     std::uint8_t* line = &pixels_[(cursor_.row - 1) * cellSize * width + (cursor_.column - 1) * cellSize];
     for (int dy = 0; dy < cellSize; ++dy, line += width) {

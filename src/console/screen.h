@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/glyphs.h"
+
 namespace console {
 
 // A text position: row 1 ... 43 from the top, column 1 ... 80 from the left.
@@ -90,6 +92,8 @@ private:
     std::uint8_t attribute_ = 15;
     std::uint64_t changes_ = 0;
     std::uint64_t scrolls_ = 0;
+    // Looked up once: every character drawn takes its glyph from here.
+    GlyphTable const* glyphs_ = &glyphTable();
 };
 
 }
