@@ -10,12 +10,7 @@ std::optional<std::string_view> ListedLines::next()
 {
     for (;;) {
         if (!listing_) {
-            // Between listed appointments only the headers are looked at.
-            std::optional<std::string_view> header;
-            do
-                header = source_.nextLineStartingWith('@');
-            while (header && !day_.fallsOn(*header));
-            if (!header)
+            if (!readOnAfterFallingHeader())
                 return std::nullopt;
             listing_ = true;
         }
@@ -23,6 +18,21 @@ std::optional<std::string_view> ListedLines::next()
         if (!line || !isHeaderLine(*line))
             return line;
         listing_ = day_.fallsOn(*line);
+    }
+}
+
+bool ListedLines::readOnAfterFallingHeader()
+{
+    // Between listed appointments only the headers are looked at.
+    for (;;) {
+        std::span<std::string_view const> const headers = source_.nextLinesStartingWith('@');
+        if (headers.empty())
+            return false;
+        for (std::string_view const header : headers)
+            if (day_.fallsOn(header)) {
+                source_.readOnAfter(header);
+                return true;
+            }
     }
 }
 

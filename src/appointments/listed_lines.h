@@ -18,6 +18,10 @@ public:
     std::optional<std::string_view> next();
 
 private:
+    // Passes over the appointments up to the next that falls on the day, and
+    // stands after its header; false at the end of the file.
+    bool readOnAfterFallingHeader();
+
     console::LineSource& source_;
     ListingDay const day_;
     bool listing_ = false;

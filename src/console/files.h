@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,17 @@ public:
     // the next call.
     virtual std::optional<std::string_view> nextLine() = 0;
 
-    // The next line whose first byte is `first` (no CR or LF), as nextLine
-    // would give it, passing over the lines between; nullopt once the file is
-    // used up.
-    virtual std::optional<std::string_view> nextLineStartingWith(char first) = 0;
+    // Passes over lines to the next one whose first byte is `first` (no CR or
+    // LF) and gives it, as nextLine would, together with the further lines
+    // beginning with `first` that the source holds at hand, in file order;
+    // none once the file is used up. The lines between are not split, which
+    // is what makes a scan for header lines fast. They stay valid until the
+    // next line is read, which comes after the last of them, or after the one
+    // named to readOnAfter.
+    virtual std::span<std::string_view const> nextLinesStartingWith(char first) = 0;
+    // Makes the next line read the one after `line`, one of those the last
+    // nextLinesStartingWith gave.
+    virtual void readOnAfter(std::string_view line) = 0;
 };
 
 // Whether a change of a small file first keeps the old content whole beside

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // Room for the longest line, its CR LF and a full read after it.
-constexpr std::size_t bufferSize = 4 * LineReader::longestLine;
+constexpr std::size_t bufferSize = 8 * LineReader::longestLine;
 // Bytes past the buffer's end that a 16-byte load may touch, never used.
 constexpr std::size_t loadSlack = 16;
 
@@ -44,7 +44,9 @@ char const* lineEndIn(char const* at, std::size_t size)
 
 }
 
-LineReader::LineReader(FileDescriptor file) : file_ {std::move(file)}, buffer_(bufferSize + loadSlack)
+LineReader::LineReader(FileDescriptor file)
+    : file_ {std::move(file)},
+      buffer_ {std::make_unique_for_overwrite<char[]>(bufferSize + loadSlack)}
 {
     skipByteOrderMark();
 }
@@ -52,19 +54,18 @@ LineReader::LineReader(FileDescriptor file) : file_ {std::move(file)}, buffer_(b
 void LineReader::skipByteOrderMark()
 {
     while (unread() < byteOrderMark.size() && refill()) { }
-    if (std::string_view {buffer_.data() + start_, unread()}.starts_with(byteOrderMark))
+    if (std::string_view {buffer_.get() + start_, unread()}.starts_with(byteOrderMark))
         start_ += byteOrderMark.size();
 }
 
 std::optional<std::string_view> LineReader::nextLine()
 {
-    scanning_ = false;
     if (restPending_)
         skipRest();
     // Enough bytes to tell whether the line fits: the longest line and CR LF.
     constexpr std::size_t wanted = longestLine + 2;
     for (;;) {
-        char const* const begin = buffer_.data() + start_;
+        char const* const begin = buffer_.get() + start_;
         std::size_t const searched = std::min(unread(), wanted);
         char const* const lineEnd = lineEndIn(begin, searched);
         std::size_t const length = lineEnd ? static_cast<std::size_t>(lineEnd - begin) : searched;
@@ -90,63 +91,83 @@ std::optional<std::string_view> LineReader::nextLine()
 
 std::string_view LineReader::headOfLongLine()
 {
-    std::string_view const head {buffer_.data() + start_, longestLine};
+    std::string_view const head {buffer_.get() + start_, longestLine};
     start_ += longestLine;
     restPending_ = true;
     return head;
 }
 
 // Inline: the header scan cuts out every header of the file here.
-inline char const* LineReader::shortLineEnd(char const* at)
+inline std::optional<LineReader::CutLine> LineReader::shortLine(char const* at) const
 {
     // Header lines are this short: one 16-byte compare finds their end and
     // tells a CR LF from a bare CR, when the byte after the end is there.
-    std::size_t const available = std::min<std::size_t>(static_cast<std::size_t>(buffer_.data() + end_ - at), 16);
+    std::size_t const available = std::min<std::size_t>(static_cast<std::size_t>(buffer_.get() + end_ - at), 16);
 #if DAYWISE_SSE2_SCAN
     __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
     auto const feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
     auto const returns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\r'))));
     unsigned const lineEnds = feeds | returns;
     if (lineEnds == 0)
-        return nullptr;
+        return std::nullopt;
     auto const length = static_cast<std::size_t>(__builtin_ctz(lineEnds));
     if (length + 1 >= available)
-        return nullptr;
-    start_ = static_cast<std::size_t>(at - buffer_.data()) + length + ((returns & (feeds >> 1)) >> length & 1) + 1;
-    return at + length;
+        return std::nullopt;
+    return CutLine {at + length, at + length + 1 + ((returns & (feeds >> 1)) >> length & 1)};
 #else
     char const* const lineEnd = lineEndIn(at, available);
     if (!lineEnd || lineEnd + 1 >= at + available)
-        return nullptr;
-    start_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + (lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1);
-    return lineEnd;
+        return std::nullopt;
+    return CutLine {lineEnd, lineEnd + (lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1)};
 #endif
 }
 
-std::optional<std::string_view> LineReader::nextLineStartingWith(char first)
+std::span<std::string_view const> LineReader::nextLinesStartingWith(char first)
 {
+    foundCount_ = 0;
     for (;;) {
-        char const* const found = scanning_ ? starts_.next() : startScan(first);
+        if (restPending_)
+            skipRest();
+        // start_ stands at a line start.
+        char const* const begin = buffer_.get() + start_;
+        LineStarts starts {begin, buffer_.get() + end_, first};
+        char const* found = unread() > 0 && *begin == first ? begin : starts.next();
+        // Kept out of the members while the lines are cut, so that they stay
+        // in registers.
+        std::size_t count = 0;
+        char const* readOn = begin;
+        for (; found && count < found_.size(); found = starts.next()) {
+            std::optional<CutLine> const line = shortLine(found);
+            if (!line)
+                break;
+            found_[count++] = std::string_view {found, static_cast<std::size_t>(line->end - found)};
+            readOn = line->next;
+        }
+        // What is left is found again from start_ by the next call.
+        if (count > 0) {
+            start_ = static_cast<std::size_t>(readOn - buffer_.get());
+            foundCount_ = count;
+            return {found_.data(), count};
+        }
         if (found) {
-            if (char const* const lineEnd = shortLineEnd(found))
-                return std::string_view {found, static_cast<std::size_t>(lineEnd - found)};
             // A long line, or one near the end of the bytes read.
-            start_ = static_cast<std::size_t>(found - buffer_.data());
-            return nextLine();
+            start_ = static_cast<std::size_t>(found - buffer_.get());
+            found_[0] = *nextLine();
+            foundCount_ = 1;
+            return {found_.data(), 1};
         }
         if (!scanNextRead())
-            return std::nullopt;
+            return {};
     }
 }
 
-char const* LineReader::startScan(char first)
+void LineReader::readOnAfter(std::string_view line)
 {
-    if (restPending_)
-        skipRest();
-    char const* const begin = buffer_.data() + start_;
-    starts_ = LineStarts {begin, buffer_.data() + end_, first};
-    scanning_ = true;
-    return unread() > 0 && *begin == first ? begin : starts_.next();
+    // The last line given has been read past already, and may be the head of
+    // a long line; any other one was cut out as a short line.
+    if (foundCount_ == 0 || line.data() == found_[foundCount_ - 1].data())
+        return;
+    start_ = static_cast<std::size_t>(shortLine(line.data())->next - buffer_.get());
 }
 
 bool LineReader::scanNextRead()
@@ -154,13 +175,13 @@ bool LineReader::scanNextRead()
     // Nothing more here: keep only the last line's start, which may be
     // followed by `first` after the next read. A CR LF cut by the read
     // leaves its LF, which starts no line with `first`.
-    char const* const rest = buffer_.data() + start_;
+    char const* const rest = buffer_.get() + start_;
     char const* const afterLastLineEnd
-        = std::find_if(std::make_reverse_iterator(static_cast<char const*>(buffer_.data() + end_)),
+        = std::find_if(std::make_reverse_iterator(static_cast<char const*>(buffer_.get() + end_)),
             std::make_reverse_iterator(rest), isLineEndByte)
               .base();
     if (afterLastLineEnd != rest) {
-        start_ = static_cast<std::size_t>(afterLastLineEnd - buffer_.data());
+        start_ = static_cast<std::size_t>(afterLastLineEnd - buffer_.get());
     } else if (unread() > 0) {
         start_ = end_;
         restPending_ = true;
@@ -172,7 +193,7 @@ void LineReader::skipRest()
 {
     restPending_ = false;
     for (;;) {
-        char const* const begin = buffer_.data() + start_;
+        char const* const begin = buffer_.get() + start_;
         char const* const lineEnd = lineEndIn(begin, unread());
         if (lineEnd) {
             if (std::optional<std::size_t> const ending = lineEndLength(lineEnd)) {
@@ -191,14 +212,14 @@ void LineReader::skipRest()
 
 bool LineReader::refill()
 {
-    scanning_ = false;
     if (ended_)
         return false;
-    std::memmove(buffer_.data(), buffer_.data() + start_, unread());
+    std::memmove(buffer_.get(), buffer_.get() + start_, unread());
     bufferOffset_ += start_;
     end_ -= start_;
     start_ = 0;
-    ssize_t const got = retryOnInterrupt([&] { return ::read(file_.get(), buffer_.data() + end_, bufferSize - end_); });
+    std::size_t const room = bufferSize - end_;
+    ssize_t const got = retryOnInterrupt([&] { return ::read(file_.get(), buffer_.get() + end_, room); });
     if (got < 0)
         failWithErrno();
     if (got == 0) {
@@ -206,6 +227,9 @@ bool LineReader::refill()
         return false;
     }
     end_ += static_cast<std::size_t>(got);
+    // The data files are regular files, which give less than asked only at
+    // their end: a read to find nothing more is saved.
+    ended_ = static_cast<std::size_t>(got) < room;
     return true;
 }
 

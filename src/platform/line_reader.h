@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "console/files.h"
 #include "platform/file_descriptor.h"
@@ -10,7 +12,7 @@
 
 namespace platform {
 
-// Lines of an open file through a fixed buffer: memory stays the same however
+// Lines of an open regular file through a fixed buffer: memory stays the same however
 // large the file is and however long its lines are. A line ends at LF, at CR
 // LF or at a CR alone; a UTF-8 byte order mark at the start of the file is
 // no part of the first line. A line longer than longestLine comes back as its
@@ -21,15 +23,17 @@ public:
 
     explicit LineReader(FileDescriptor file);
     std::optional<std::string_view> nextLine() override;
-    // Jumps from one `first` at a line start to the next without splitting the
-    // lines between, and keeps its place in the buffer from one call to the
-    // next, which is what makes a scan for header lines fast.
-    std::optional<std::string_view> nextLineStartingWith(char first) override;
+    // Cuts the lines starting with `first` out of the bytes read, jumping
+    // from one line start `first` to the next without splitting the lines
+    // between, and gives as many as the buffer holds, so the scan stays in
+    // one loop.
+    std::span<std::string_view const> nextLinesStartingWith(char first) override;
+    void readOnAfter(std::string_view line) override;
 
     // The position in the file of a line this reader has just given.
     std::uint64_t offsetOf(std::string_view line) const
     {
-        return bufferOffset_ + static_cast<std::uint64_t>(line.data() - buffer_.data());
+        return bufferOffset_ + static_cast<std::uint64_t>(line.data() - buffer_.get());
     }
 
 private:
@@ -40,18 +44,20 @@ private:
     {
         if (*at == '\n')
             return 1;
-        if (at + 1 < buffer_.data() + end_)
+        if (at + 1 < buffer_.get() + end_)
             return at[1] == '\n' ? 2 : 1;
         if (ended_)
             return 1;
         return std::nullopt;
     }
-    // The line end of the line starting at `at` when the line is short and
-    // its line end is at hand, with start_ moved past it; nullptr otherwise.
-    char const* shortLineEnd(char const* at);
-    // The first line start of a new scan from start_, at a line start;
-    // nullptr when the bytes read hold no more.
-    char const* startScan(char first);
+    // A line cut out of the bytes read: where it ends and where the line after
+    // its line end starts.
+    struct CutLine {
+        char const* end;
+        char const* next;
+    };
+    // The line starting at `at` when it is short and its line end is at hand.
+    std::optional<CutLine> shortLine(char const* at) const;
     // After the bytes read hold no more line starts: reads on, keeping the
     // start of the last line; false at the end of the file.
     bool scanNextRead();
@@ -66,7 +72,8 @@ private:
     std::size_t unread() const { return end_ - start_; }
 
     FileDescriptor file_;
-    std::vector<char> buffer_;
+    // Not cleared when made: only bytes read are ever used.
+    std::unique_ptr<char[]> buffer_;
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
@@ -75,10 +82,9 @@ private:
     // The line at start_ was cut or passed over in its middle; its rest
     // stands at start_.
     bool restPending_ = false;
-    // The header scan's place in the buffer, kept while scanning_ holds:
-    // every line start it has not given yet lies at or after start_.
-    LineStarts starts_;
-    bool scanning_ = false;
+    // The lines the last nextLinesStartingWith gave.
+    std::array<std::string_view, 256> found_;
+    std::size_t foundCount_ = 0;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -126,11 +127,19 @@ std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(st
     auto const wanted = [](std::string_view header) { return header.back() % 2 == 0; };
     std::pair<std::vector<std::string>, std::vector<std::string>> both;
     LineReader scanning {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
-    while (auto line = scanning.nextLineStartingWith('@')) {
-        both.first.emplace_back(*line);
-        if (wanted(*line))
-            if (auto const next = scanning.nextLine())
-                both.first.push_back("next: " + std::string {*next});
+    for (;;) {
+        std::span<std::string_view const> const headers = scanning.nextLinesStartingWith('@');
+        if (headers.empty())
+            break;
+        for (std::string_view const header : headers) {
+            both.first.emplace_back(header);
+            if (wanted(header)) {
+                scanning.readOnAfter(header);
+                if (auto const next = scanning.nextLine())
+                    both.first.push_back("next: " + std::string {*next});
+                break;
+            }
+        }
     }
     LineReader filtering {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
     bool takeNext = false;
@@ -143,6 +152,14 @@ std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(st
         }
     }
     return both;
+}
+
+std::string repeated(std::string_view piece, int times)
+{
+    std::string whole;
+    for (int i = 0; i < times; ++i)
+        whole += piece;
+    return whole;
 }
 
 // The content with every line end a bare CR.
@@ -182,6 +199,8 @@ TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
         {"a header longer than the longest line", "@" + std::string(3 * longest, 'h') + "\r\n@next\r\n"},
         {"an unwanted header longer than the longest line", "@" + std::string(3 * longest, 'i') + "\r\n@next\r\n"},
         {"headers in a row", "@1\r\n@2\r\n@3\n@4\r\n"},
+        {"more headers in a row than one call gives",
+            repeated("@1\r\n", 2000) + "@2\r\ntext\r\n" + repeated("@3\n", 700)},
     };
     for (Case const& c : cases) {
         auto const [scanned, filtered] = headersBothWays(c.content);

@@ -17,79 +17,79 @@ inline bool isLineEndByte(char byte)
     return byte == '\n' || byte == '\r';
 }
 
-// Where the lines of a range that begin with `first` start: after each CR or
-// LF followed by it, in order (a CR LF pair ends one line; the pair's CR is
-// never followed by `first`, which is no line end byte). The bytes are taken
-// 64 at a time into one mask of such pairs, so the loop that reads the mask
-// runs about once a line found, not once a block, and its branches are easy
-// to foretell.
+// Where the lines of a range that begin with `first` start, in order: at each
+// `first` right after a CR or LF. The bytes are taken 64 at a time into one
+// mask of the places of `first`, so the loop that reads the mask runs about
+// once a `first`, not once a block, and its branches are easy to foretell;
+// only the byte before each `first` is then looked at.
 class LineStarts {
 public:
-    LineStarts() = default;
-    LineStarts(char const* begin, char const* end, char first) : block_ {begin}, end_ {end}, first_ {first} { }
+    // No line found starts at `begin`: there is no byte before it to see.
+    LineStarts(char const* begin, char const* end, char first)
+        : block_ {begin < end ? begin + 1 : end},
+          end_ {end},
+          first_ {first}
+    {
+    }
 
     // nullptr when there are no more.
     char const* next()
     {
-        while (pairs_ == 0) {
-            if (block_ == end_)
-                return nullptr;
-            readBlock();
+        for (;;) {
+            while (firsts_ == 0) {
+                if (block_ == end_)
+                    return nullptr;
+                readBlock();
+            }
+            char const* const at = firstsFrom_ + __builtin_ctzll(firsts_);
+            firsts_ &= firsts_ - 1;
+            if (isLineEndByte(at[-1]))
+                return at;
         }
-        auto const pair = static_cast<std::size_t>(__builtin_ctzll(pairs_));
-        pairs_ &= pairs_ - 1;
-        return pairsFrom_ + pair + 1;
     }
 
 private:
     static constexpr std::ptrdiff_t blockSize = 64;
 
-    // The pairs starting at block_, which then moves on past them.
+    // The places of `first` from block_, which then moves on past them.
     void readBlock()
     {
-        pairsFrom_ = block_;
-        // A pair's second byte may be the first of the next block.
-        if (end_ - block_ > blockSize) {
-            pairs_ = blockPairs(block_);
+        firstsFrom_ = block_;
+        if (end_ - block_ >= blockSize) {
+            firsts_ = blockFirsts(block_);
             block_ += blockSize;
             return;
         }
-        pairs_ = 0;
-        for (std::ptrdiff_t i = 0; i + 1 < end_ - block_; ++i)
-            if (isLineEndByte(block_[i]) && block_[i + 1] == first_)
-                pairs_ |= std::uint64_t {1} << i;
+        firsts_ = 0;
+        for (std::ptrdiff_t i = 0; i < end_ - block_; ++i)
+            if (block_[i] == first_)
+                firsts_ |= std::uint64_t {1} << i;
         block_ = end_;
     }
 
-    std::uint64_t blockPairs(char const* at) const
+    std::uint64_t blockFirsts(char const* at) const
     {
-        std::uint64_t pairs = 0;
+        std::uint64_t firsts = 0;
 #if DAYWISE_SSE2_SCAN
-        __m128i const feeds = _mm_set1_epi8('\n');
-        __m128i const returns = _mm_set1_epi8('\r');
-        __m128i const firsts = _mm_set1_epi8(first_);
+        __m128i const wanted = _mm_set1_epi8(first_);
         for (int part = 0; part < 4; ++part) {
-            char const* const from = at + 16 * part;
-            __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(from));
-            __m128i const next = _mm_loadu_si128(reinterpret_cast<__m128i const*>(from + 1));
-            __m128i const lineEnds = _mm_or_si128(_mm_cmpeq_epi8(here, feeds), _mm_cmpeq_epi8(here, returns));
-            auto const found
-                = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(lineEnds, _mm_cmpeq_epi8(next, firsts))));
-            pairs |= std::uint64_t {found} << (16 * part);
+            __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at + 16 * part));
+            auto const found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, wanted)));
+            firsts |= std::uint64_t {found} << (16 * part);
         }
 #else
         for (int i = 0; i < blockSize; ++i)
-            if (isLineEndByte(at[i]) && at[i + 1] == first_)
-                pairs |= std::uint64_t {1} << i;
+            if (at[i] == first_)
+                firsts |= std::uint64_t {1} << i;
 #endif
-        return pairs;
+        return firsts;
     }
 
     char const* block_ = nullptr;
     char const* end_ = nullptr;
     char first_ = 0;
-    char const* pairsFrom_ = nullptr;
-    std::uint64_t pairs_ = 0;
+    char const* firstsFrom_ = nullptr;
+    std::uint64_t firsts_ = 0;
 };
 
 }
