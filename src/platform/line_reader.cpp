@@ -124,7 +124,16 @@ inline std::optional<LineReader::CutLine> LineReader::shortLine(char const* at) 
 
 std::span<std::string_view const> LineReader::nextLinesStartingWith(char first)
 {
+    // After an appointment is listed, the headers found with it are still
+    // there: a busy day would otherwise cut the same ones again and again.
+    if (std::span<std::string_view const> const ahead = foundAhead(first); !ahead.empty()) {
+        start_ = afterFound_;
+        restPending_ = false;
+        return ahead;
+    }
     foundCount_ = 0;
+    passedFound_ = 0;
+    foundFirst_ = first;
     for (;;) {
         if (restPending_)
             skipRest();
@@ -147,6 +156,7 @@ std::span<std::string_view const> LineReader::nextLinesStartingWith(char first)
         if (count > 0) {
             start_ = static_cast<std::size_t>(readOn - buffer_.get());
             foundCount_ = count;
+            afterFound_ = start_;
             return {found_.data(), count};
         }
         if (found) {
@@ -154,11 +164,24 @@ std::span<std::string_view const> LineReader::nextLinesStartingWith(char first)
             start_ = static_cast<std::size_t>(found - buffer_.get());
             found_[0] = *nextLine();
             foundCount_ = 1;
+            afterFound_ = start_;
             return {found_.data(), 1};
         }
         if (!scanNextRead())
             return {};
     }
+}
+
+std::span<std::string_view const> LineReader::foundAhead(char first)
+{
+    if (foundCount_ == 0 || first != foundFirst_ || start_ >= afterFound_)
+        return {};
+    // They are line starts in file order, and reading only moves on, so the
+    // first at or after start_ is the next line read that begins with `first`.
+    char const* const at = buffer_.get() + start_;
+    while (passedFound_ < foundCount_ && found_[passedFound_].data() < at)
+        ++passedFound_;
+    return {found_.data() + passedFound_, foundCount_ - passedFound_};
 }
 
 void LineReader::readOnAfter(std::string_view line)
@@ -212,6 +235,8 @@ void LineReader::skipRest()
 
 bool LineReader::refill()
 {
+    // The lines cut out move with the bytes.
+    foundCount_ = 0;
     if (ended_)
         return false;
     std::memmove(buffer_.get(), buffer_.get() + start_, unread());

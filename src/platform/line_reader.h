@@ -58,6 +58,9 @@ private:
     };
     // The line starting at `at` when it is short and its line end is at hand.
     std::optional<CutLine> shortLine(char const* at) const;
+    // Those lines of the last nextLinesStartingWith(first) that lie after
+    // start_.
+    std::span<std::string_view const> foundAhead(char first);
     // After the bytes read hold no more line starts: reads on, keeping the
     // start of the last line; false at the end of the file.
     bool scanNextRead();
@@ -82,9 +85,14 @@ private:
     // The line at start_ was cut or passed over in its middle; its rest
     // stands at start_.
     bool restPending_ = false;
-    // The lines the last nextLinesStartingWith gave.
+    // The lines the last nextLinesStartingWith cut out, kept until the bytes
+    // read move; how many of them reading has passed for certain; where
+    // reading goes on after the last of them.
     std::array<std::string_view, 256> found_;
     std::size_t foundCount_ = 0;
+    char foundFirst_ = 0;
+    std::size_t passedFound_ = 0;
+    std::size_t afterFound_ = 0;
 };
 
 }
