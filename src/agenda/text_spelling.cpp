@@ -58,19 +58,24 @@ bool isPrintableAscii(std::string_view text)
 {
     constexpr std::uint64_t ones = 0x0101010101010101;
     constexpr std::uint64_t highBits = 0x8080808080808080;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
+    auto const printableWord = [&](std::size_t at) {
         std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
+        std::memcpy(&word, text.data() + at, 8);
         std::uint64_t const below32 = (word - 32 * ones) & ~word;
         std::uint64_t const from127 = (word & ~highBits) + ones;
-        if ((word | below32 | from127) & highBits)
-            return false;
+        return ((word | below32 | from127) & highBits) == 0;
+    };
+    if (text.size() < 8) {
+        for (char const character : text)
+            if (auto const byte = static_cast<unsigned char>(character); byte < 32 || byte > 126)
+                return false;
+        return true;
     }
-    for (; i < text.size(); ++i)
-        if (auto const byte = static_cast<unsigned char>(text[i]); byte < 32 || byte > 126)
+    for (std::size_t i = 0; i + 8 <= text.size(); i += 8)
+        if (!printableWord(i))
             return false;
-    return true;
+    // The last eight bytes, which take in the few the steps left over.
+    return printableWord(text.size() - 8);
 }
 
 }

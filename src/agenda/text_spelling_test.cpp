@@ -39,6 +39,26 @@ TEST(TextSpelling, WritesEachByteAsItsModeAllows)
     }
 }
 
+TEST(TextSpelling, PlainAsciiIsPassedThroughAndAnyOtherByteAtAnyPlaceIsSpelled)
+{
+    // Plain text is looked at eight bytes a step, the last step overlapping
+    // the one before it: every length and every place of the byte.
+    TextSpelling const spelling = TextSpelling::ascii();
+    std::string buffer;
+    for (std::size_t length = 1; length <= 24; ++length) {
+        std::string const plain(length, ' ' + static_cast<char>(length));
+        EXPECT_EQ(spelling.spelled(plain, buffer).data(), plain.data()) << length;
+        for (std::size_t place = 0; place < length; ++place)
+            for (char const other : {'\x00', '\x1F', '\x7F', '\x80', '\xFF'}) {
+                std::string text = plain;
+                text[place] = other;
+                std::string expected = plain;
+                expected[place] = '?';
+                EXPECT_EQ(spelling.spelled(text, buffer), expected) << length << " " << place;
+            }
+    }
+}
+
 TEST(TextSpelling, TheLocaleIsTheFirstVariableSetAndItsCodesetTellsUtf8)
 {
     static std::map<std::string, std::string> environment;
