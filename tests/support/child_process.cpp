@@ -1,12 +1,15 @@
 #include "support/child_process.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,10 +88,31 @@ std::filesystem::path fakeClockLibrary()
     return {};
 }
 
+// libfaketime keeps a shared memory segment and a semaphore in /dev/shm,
+// named by the process id, and leaves them behind when the process is killed;
+// a later process given the same id then fails to start ("shm_open failed:
+// File exists"). Those of processes that no longer run are taken away.
+void removeFakeClockLeftovers()
+{
+    std::error_code ignored;
+    for (auto const& entry : std::filesystem::directory_iterator {"/dev/shm", ignored}) {
+        std::string const name = entry.path().filename().string();
+        for (std::string_view const prefix : {"faketime_shm_", "sem.faketime_sem_"}) {
+            if (!name.starts_with(prefix))
+                continue;
+            auto const process = static_cast<pid_t>(std::atol(name.c_str() + prefix.size()));
+            if (process > 0 && ::kill(process, 0) < 0 && errno == ESRCH)
+                std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
 }
 
 std::vector<std::string> fakeClockOn(std::string const& date)
 {
+    static bool const leftoversRemoved = (removeFakeClockLeftovers(), true);
+    static_cast<void>(leftoversRemoved);
     return {"LD_PRELOAD=" + fakeClockLibrary().string(), "FAKETIME=@" + date + " 12:00:00"};
 }
 
