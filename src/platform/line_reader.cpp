@@ -118,7 +118,8 @@ inline std::optional<LineReader::CutLine> LineReader::shortLine(char const* at) 
     char const* const lineEnd = lineEndIn(at, available);
     if (!lineEnd || lineEnd + 1 >= at + available)
         return std::nullopt;
-    return CutLine {lineEnd, lineEnd + (lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1)};
+    // The byte after the line end is at hand, so its length is known.
+    return CutLine {lineEnd, lineEnd + *lineEndLength(lineEnd)};
 #endif
 }
 
