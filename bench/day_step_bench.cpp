@@ -41,7 +41,7 @@ void dayStep(benchmark::State& state)
     testing_support::ScriptedKeys keys {std::vector<console::Key> {}};
     testing_support::FixedClock clock {"12-22-2026"};
     platform::PosixFiles files {directory.path()};
-    platform::PosixPrograms programs;
+    handover::PosixPrograms programs;
     session::Session session {{screen, keys, clock, files, programs}};
     session::startProgram(session);
     for (auto _ : state) {

@@ -13,9 +13,9 @@
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/loading/window_loader.h"
 #include "frontends/terminal/terminal_frontend.h"
+#include "handover/posix_programs.h"
 #include "platform/descriptor_output.h"
 #include "platform/posix_files.h"
-#include "platform/posix_programs.h"
 #include "platform/system_clock.h"
 #include "platform/whole_input.h"
 #include "session/driver.h"
@@ -90,11 +90,11 @@ int runInteractive(daywise::CommandLine const& line)
     console::Screen screen;
     platform::SystemClock clock;
     platform::PosixFiles files {"."};
-    platform::PosixPrograms programs;
+    handover::PosixPrograms programs;
     // Started from the desktop, a window has no terminal for a text program
     // to show itself in: it gets one of its own.
     if (window && !::isatty(STDOUT_FILENO))
-        programs.setTextPrograms(platform::PosixPrograms::TextPrograms::InTerminalEmulator);
+        programs.setTextPrograms(handover::PosixPrograms::TextPrograms::InTerminalEmulator);
     session::Session session {{screen, *frontend, clock, files, programs}};
     session::Outcome const outcome = session::run(session);
     frontend->finish(screen);

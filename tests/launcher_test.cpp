@@ -319,7 +319,7 @@ void runSecondCopy(fs::path const& directory, std::string const& keys)
     ScriptedKeys script {keys};
     testing_support::FixedClock clock {"12-22-2026"};
     platform::PosixFiles files {directory};
-    platform::PosixPrograms programs {directory};
+    handover::PosixPrograms programs {directory};
     session::Session session {{screen, script, clock, files, programs}};
     session::run(session);
 }
@@ -459,7 +459,7 @@ TEST(Launcher, HostileDriveAndDirectoryTextsRunNothing)
 TEST(Launcher, ADirectoryWithoutABackslashIsBelowTheCurrentOne)
 {
     ProgramRun program;
-    program.programs = platform::PosixPrograms {program.dir.path()};
+    program.programs = handover::PosixPrograms {program.dir.path()};
     fs::create_directories(program.dir / "Sub");
     program.dir.write("Sub/Tool.exe", "");
     fs::permissions(program.dir / "Sub" / "Tool.exe", fs::perms::owner_all);

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "console/screen.h"
+#include "handover/posix_programs.h"
 #include "platform/posix_files.h"
-#include "platform/posix_programs.h"
 #include "session/driver.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_keys.h"
@@ -35,7 +35,7 @@ struct ProgramRun {
     FixedClock clock;
     console::Screen screen;
     platform::PosixFiles files {dir.path()};
-    platform::PosixPrograms programs;
+    handover::PosixPrograms programs;
     session::SessionState finalState {};
 };
 

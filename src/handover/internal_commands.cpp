@@ -1,8 +1,8 @@
-#include "platform/internal_commands.h"
+#include "handover/internal_commands.h"
 
-#include "platform/dos_paths.h"
+#include "handover/dos_paths.h"
 
-namespace platform {
+namespace handover {
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "console/programs.h"
-#include "platform/drives.h"
+#include "handover/drives.h"
 
-namespace platform {
+namespace handover {
 
 // Drive and directory changes and program hand-over on Linux. The changes are
 // kept here, as the DOS drives they stand for, and become the working

@@ -5,11 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-
-// The libraries an ELF file names as needed (DT_NEEDED in its dynamic
-// section), none for a static one; nullopt for a file that is no ELF.
-std::optional<std::vector<std::string>> neededLibraries(std::filesystem::path const& file);
+namespace handover {
 
 // True when a program shows itself only through a terminal: a .BAT or .SH
 // script always, an executable unless it links a display library (X11, xcb,

@@ -1,4 +1,4 @@
-#include "platform/program_lookup.h"
+#include "handover/program_lookup.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,7 @@
 #include "console/fatal_error.h"
 #include "support/temp_dir.h"
 
-namespace platform {
+namespace handover {
 namespace {
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace handover {
 
 // A path typed the DOS way: an optional drive ("C:") in front, "\" or "/"
 // between the names, a separator in front for a path from the root.

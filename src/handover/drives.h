@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace handover {
 
 // The one file tree seen as DOS drives: every letter A to Z names its root
 // and keeps a current directory of its own, and one drive is current. A

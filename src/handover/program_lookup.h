@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/drives.h"
+#include "handover/drives.h"
 
-namespace platform {
+namespace handover {
 
 // True for a file that runs through the shell (.BAT and .SH, in any case)
 // rather than being executed itself.

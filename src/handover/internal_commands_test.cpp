@@ -1,4 +1,4 @@
-#include "platform/internal_commands.h"
+#include "handover/internal_commands.h"
 
 #include <cctype>
 #include <filesystem>
@@ -7,7 +7,7 @@
 
 #include "support/temp_dir.h"
 
-namespace platform {
+namespace handover {
 namespace {
 
 namespace fs = std::filesystem;

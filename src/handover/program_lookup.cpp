@@ -1,4 +1,4 @@
-#include "platform/program_lookup.h"
+#include "handover/program_lookup.h"
 
 #include <array>
 #include <optional>
@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include "console/fatal_error.h"
-#include "platform/dos_paths.h"
+#include "handover/dos_paths.h"
 #include "platform/failure_message.h"
 
-namespace platform {
+namespace handover {
 
 namespace {
 
@@ -40,7 +40,7 @@ std::optional<std::filesystem::path> findProgram(std::filesystem::path const& di
 void checkRunnable(std::filesystem::path const& file)
 {
     if (::access(file.c_str(), runsThroughShell(file) ? R_OK : X_OK) < 0)
-        failWithErrno();
+        platform::failWithErrno();
 }
 
 }

@@ -1,8 +1,8 @@
-#include "platform/dos_paths.h"
+#include "handover/dos_paths.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace handover {
 
 namespace {
 

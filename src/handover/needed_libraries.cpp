@@ -1,4 +1,4 @@
-#include "platform/terminal_need.h"
+#include "handover/needed_libraries.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,9 +6,7 @@
 
 #include <elf.h>
 
-#include "platform/program_lookup.h"
-
-namespace platform {
+namespace handover {
 
 namespace {
 
@@ -83,15 +81,6 @@ std::vector<std::string> neededOf(std::ifstream& file)
     return libraries;
 }
 
-bool isDisplayLibrary(std::string_view library)
-{
-    for (std::string_view const display : {"libX11.", "libxcb.", "libwayland-client.", "libSDL2", "libSDL-", "libSDL3",
-             "libgtk-", "libgtk3", "libgtk4", "libQt5Gui.", "libQt6Gui.", "libQtGui.", "libEGL.", "libGL.", "libglfw."})
-        if (library.starts_with(display))
-            return true;
-    return false;
-}
-
 }
 
 std::optional<std::vector<std::string>> neededLibraries(std::filesystem::path const& file)
@@ -101,24 +90,6 @@ std::optional<std::vector<std::string>> neededLibraries(std::filesystem::path co
     if (!in.read(reinterpret_cast<char*>(identity), sizeof identity) || std::memcmp(identity, ELFMAG, SELFMAG) != 0)
         return std::nullopt;
     return identity[EI_CLASS] == ELFCLASS64 ? neededOf<Elf64>(in) : neededOf<Elf32>(in);
-}
-
-bool needsTerminal(std::filesystem::path const& program)
-{
-    if (runsThroughShell(program))
-        return true;
-    std::optional<std::vector<std::string>> const libraries = neededLibraries(program);
-    return !libraries || std::none_of(libraries->begin(), libraries->end(), isDisplayLibrary);
-}
-
-std::vector<std::string> inTerminalEmulator(std::vector<std::string> arguments, std::string_view searchPath)
-{
-    for (std::string_view const emulator : {"x-terminal-emulator", "xterm"})
-        if (std::optional<std::filesystem::path> found = findOnSearchPath(searchPath, emulator)) {
-            arguments.insert(arguments.begin(), {found->string(), "-e"});
-            return arguments;
-        }
-    return arguments;
 }
 
 }

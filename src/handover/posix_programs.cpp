@@ -1,4 +1,4 @@
-#include "platform/posix_programs.h"
+#include "handover/posix_programs.h"
 
 #include <cstdlib>
 #include <vector>
@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include "platform/failure_message.h"
-#include "platform/internal_commands.h"
-#include "platform/program_lookup.h"
-#include "platform/terminal_need.h"
+#include "handover/internal_commands.h"
+#include "handover/program_lookup.h"
+#include "handover/terminal_need.h"
 
-namespace platform {
+namespace handover {
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string PosixPrograms::locateProgram(std::string const& programFile)
 void PosixPrograms::startProgram(std::string const& located)
 {
     if (::chdir(drives_.currentDirectory().c_str()) < 0)
-        failWithErrno();
+        platform::failWithErrno();
     std::vector<std::string> arguments {located};
     if (runsThroughShell(located))
         arguments.insert(arguments.begin(), scriptShell);
@@ -54,7 +54,7 @@ void PosixPrograms::startProgram(std::string const& located)
         arguments = inTerminalEmulator(std::move(arguments), searchPath());
     std::vector<char*> const argv = argumentVector(arguments);
     ::execv(argv[0], argv.data());
-    failWithErrno();
+    platform::failWithErrno();
 }
 
 std::string PosixPrograms::selectDrive(std::string const& drive)

@@ -1,8 +1,8 @@
-#include "platform/drives.h"
+#include "handover/drives.h"
 
-#include "platform/dos_paths.h"
+#include "handover/dos_paths.h"
 
-namespace platform {
+namespace handover {
 
 Drives::Drives(std::filesystem::path const& start)
 {

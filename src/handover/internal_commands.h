@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/drives.h"
+#include "handover/drives.h"
 
-namespace platform {
+namespace handover {
 
 inline constexpr char const* invalidDriveMessage = "Invalid drive specification";
 inline constexpr char const* invalidDirectoryMessage = "Invalid directory";

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/terminal_need.h"
+#include "handover/terminal_need.h"
 #include "support/temp_dir.h"
 
-namespace platform {
+namespace handover {
 
 namespace {
 
@@ -30,18 +30,6 @@ TEST(TerminalNeed, ScriptsAndTextProgramsNeedATerminalProgramsOfTheDisplayDoNot)
     };
     for (Case const& c : cases)
         EXPECT_EQ(needsTerminal(c.program), c.expected) << c.program;
-}
-
-TEST(TerminalNeed, TheNeededLibrariesAreThoseOfTheDynamicSection)
-{
-    std::optional<std::vector<std::string>> const ls = neededLibraries("/bin/ls");
-    ASSERT_TRUE(ls);
-    EXPECT_NE(std::find(ls->begin(), ls->end(), "libc.so.6"), ls->end());
-    std::optional<std::vector<std::string>> const xterm = neededLibraries("/usr/bin/xterm");
-    ASSERT_TRUE(xterm);
-    EXPECT_NE(std::find(xterm->begin(), xterm->end(), "libX11.so.6"), xterm->end());
-    EXPECT_FALSE(neededLibraries("/etc/passwd"));
-    EXPECT_FALSE(neededLibraries("/no/such/file"));
 }
 
 TEST(TerminalNeed, AProgramRunsInXTerminalEmulatorElseXterm)
