@@ -10,13 +10,14 @@ namespace {
 
 TEST(NeededLibraries, TheNeededLibrariesAreThoseOfTheDynamicSection)
 {
-    std::optional<std::vector<std::string>> const ls = neededLibraries("/bin/ls");
-    ASSERT_TRUE(ls);
-    EXPECT_NE(std::find(ls->begin(), ls->end(), "libc.so.6"), ls->end());
-    std::optional<std::vector<std::string>> const xterm = neededLibraries("/usr/bin/xterm");
-    ASSERT_TRUE(xterm);
-    EXPECT_NE(std::find(xterm->begin(), xterm->end(), "libX11.so.6"), xterm->end());
-    EXPECT_FALSE(neededLibraries("/etc/passwd"));
+    std::optional<std::vector<std::string>> const program = neededLibraries(DAYWISE_BINARY);
+    ASSERT_TRUE(program);
+    EXPECT_NE(std::find(program->begin(), program->end(), "libc.so.6"), program->end());
+    std::optional<std::vector<std::string>> const window = neededLibraries(DAYWISE_WINDOW_MODULE);
+    ASSERT_TRUE(window);
+    EXPECT_NE(std::find(window->begin(), window->end(), "libX11.so.6"), window->end());
+    EXPECT_NE(std::find(window->begin(), window->end(), "libSDL2-2.0.so.0"), window->end());
+    EXPECT_FALSE(neededLibraries(DAYWISE_SOURCE_DIR "/README.md"));
     EXPECT_FALSE(neededLibraries("/no/such/file"));
 }
 

@@ -23,9 +23,8 @@ TEST(TerminalNeed, ScriptsAndTextProgramsNeedATerminalProgramsOfTheDisplayDoNot)
         {dir.path() / "RUN.BAT", true},
         {dir.path() / "tool.sh", true},
         {dir.path() / "hello.py", true},
-        {"/bin/ls", true},
-        {"/usr/bin/xterm", false},
-        // The window module links SDL.
+        {DAYWISE_BINARY, true},
+        // The window module links SDL and X11.
         {DAYWISE_WINDOW_MODULE, false},
     };
     for (Case const& c : cases)
