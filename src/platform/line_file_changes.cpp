@@ -6,13 +6,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "console/fatal_error.h"
 #include "platform/failure_message.h"
 #include "platform/interrupted.h"
 #include "platform/line_reader.h"
 #include "platform/locked_file.h"
 #include "platform/replacement_file.h"
-#include "platform/write_all.h"
 
 namespace platform {
 
@@ -48,35 +46,26 @@ bool endsWithLineEnd(int descriptor, off_t size)
         || (retryOnInterrupt([&] { return ::pread(descriptor, &last, 1, size - 1); }) == 1 && isLineEndByte(last));
 }
 
-// Adds the lines to a file opened locked for appending; a part-written
-// appointment would read back as a damaged one, so a failure cuts the file
-// back to what it held.
-void appendLocked(FileDescriptor const& file, std::string_view lines)
-{
-    struct stat before { };
-    if (::fstat(file.get(), &before) < 0)
-        failWithErrno();
-    std::string bytes = endsWithLineEnd(file.get(), before.st_size) ? "" : "\r\n";
-    bytes += lines;
-    try {
-        if (!writeAll(file.get(), bytes) || ::fsync(file.get()) < 0)
-            failWithErrno();
-    } catch (console::FatalError const&) {
-        [[maybe_unused]] int const ignored = ::ftruncate(file.get(), before.st_size);
-        throw;
-    }
-}
-
 }
 
 void appendComposedLines(std::string const& path, std::function<std::string(console::LineSource& lines)> const& compose)
 {
-    // Read access too: the last byte tells whether the file ends in a line end.
-    FileDescriptor file = openLocked(path, O_RDWR | O_APPEND | O_CREAT);
-    LineReader lines {duplicateForReading(file)};
+    FileDescriptor locked = openLocked(path, O_RDONLY | O_CREAT);
+    LineReader lines {duplicateForReading(locked)};
     std::string const added = compose(lines);
-    if (!added.empty())
-        appendLocked(file, added);
+    if (added.empty())
+        return;
+    // The file is written anew with the lines at its end, so a signal, a kill
+    // or a full disk at any moment leaves it as it was or whole with them.
+    struct stat file { };
+    if (::fstat(locked.get(), &file) < 0)
+        failWithErrno();
+    ReplacementFile replacement {path};
+    replacement.copyFrom(locked.get(), 0, static_cast<std::uint64_t>(file.st_size));
+    if (!endsWithLineEnd(locked.get(), file.st_size))
+        replacement.write("\r\n");
+    replacement.write(added);
+    replacement.commit();
 }
 
 bool rewriteKeepingLines(std::string const& path, std::function<bool(std::string_view line)> const& keep,

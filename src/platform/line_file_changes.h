@@ -9,7 +9,9 @@ namespace platform {
 
 // The changes of a file of lines that may grow large (the appointments):
 // lines added at its end, and lines left out. Each holds the file's lock for
-// the whole change.
+// the whole change and writes the file anew through a ReplacementFile, so
+// whatever stops the program, readers and a later start find the old content
+// or the whole new one.
 
 // Under the lock, hands the file's lines to compose and adds the lines it
 // answers (each ending in its line end) at the end of the file, after a line
