@@ -5,10 +5,12 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,29 +26,44 @@ using testing_support::TempDir;
 
 namespace {
 
-// Starts the built program headless in the directory with the keys as its
-// input; its screen output goes nowhere.
-pid_t startHeadless(fs::path const& directory, std::string const& keys)
+// Starts the built program in the directory with the arguments and the input
+// as its standard input; its output goes nowhere. Under a file size limit the
+// kernel ends it with SIGXFSZ, which it handles nowhere, at its first write
+// past that size into any file.
+pid_t startProgram(fs::path const& directory, std::vector<std::string> const& arguments, std::string const& input,
+    rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     static int started = 0;
-    std::string const keyFile = (directory / ("keys." + std::to_string(++started))).string();
-    int const written = ::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    EXPECT_EQ(::write(written, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    std::string const inputFile = (directory / ("input." + std::to_string(++started))).string();
+    int const written = ::open(inputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    EXPECT_EQ(::write(written, input.data(), input.size()), static_cast<ssize_t>(input.size()));
     ::close(written);
+    std::vector<char*> argv {const_cast<char*>(DAYWISE_BINARY)};
+    for (std::string const& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     pid_t const child = ::fork();
     if (child == 0) {
-        int const input = ::open(keyFile.c_str(), O_RDONLY);
+        int const in = ::open(inputFile.c_str(), O_RDONLY);
         int const nowhere = ::open("/dev/null", O_WRONLY);
-        if (input < 0 || nowhere < 0 || ::chdir(directory.c_str()) < 0)
+        rlimit const noCore {0, 0};
+        rlimit const fileSize {fileSizeLimit, fileSizeLimit};
+        if (in < 0 || nowhere < 0 || ::chdir(directory.c_str()) < 0 || ::setrlimit(RLIMIT_CORE, &noCore) < 0
+            || ::setrlimit(RLIMIT_FSIZE, &fileSize) < 0)
             ::_exit(127);
-        ::unlink(keyFile.c_str());
-        ::dup2(input, STDIN_FILENO);
+        ::unlink(inputFile.c_str());
+        ::dup2(in, STDIN_FILENO);
         ::dup2(nowhere, STDOUT_FILENO);
         ::dup2(nowhere, STDERR_FILENO);
-        ::execl(DAYWISE_BINARY, DAYWISE_BINARY, "--headless", static_cast<char*>(nullptr));
+        ::execv(DAYWISE_BINARY, argv.data());
         ::_exit(127);
     }
     return child;
+}
+
+pid_t startHeadless(fs::path const& directory, std::string const& keys)
+{
+    return startProgram(directory, {"--headless"}, keys);
 }
 
 int waitForExit(pid_t child)
@@ -189,6 +206,72 @@ TEST(AppointmentSafety, AKilledEraseLeavesTheOldFileOrTheNewOne)
         removeLeftoverReplacements(dir.path());
     }
     std::cout << "kills leaving the old file: " << oldSeen << ", the new one: " << newSeen << "\n";
+}
+
+namespace {
+
+// An iCalendar file of many weekly events, each imported as one appointment.
+std::string manyWeeklyEvents(int count)
+{
+    std::string events = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise tests//EN\r\n";
+    for (int i = 1; i <= count; ++i)
+        events += "BEGIN:VEVENT\r\nUID:" + std::to_string(i)
+            + "\r\nDTSTART:20270105T093000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Event " + std::to_string(i)
+            + "\r\nEND:VEVENT\r\n";
+    return events + "END:VCALENDAR\r\n";
+}
+
+bool holdsReplacement(fs::path const& directory)
+{
+    for (auto const& entry : fs::directory_iterator {directory})
+        if (isReplacement(entry.path()))
+            return true;
+    return false;
+}
+
+}
+
+TEST(AppointmentSafety, AnAppendEndedByASignalLeavesTheOldFileOrTheWholeNewOne)
+{
+    TempDir const dir;
+    dir.write("big.ics", manyWeeklyEvents(1000));
+    std::string const before = "@12-05-19947\r\nkept\r\n\r\n";
+    struct Append {
+        char const* name;
+        std::vector<std::string> arguments;
+        std::string input;
+    };
+    Append const appends[] {
+        {"an import", {"--import", "big.ics"}, ""},
+        {"a new appointment", {"--headless"}, "SNDnew\r\r"},
+    };
+    for (Append const& append : appends) {
+        dir.write("DATEDATA.DAT", before);
+        ASSERT_EQ(waitForExit(startProgram(dir.path(), append.arguments, append.input)), 0) << append.name;
+        std::string const after = dir.read("DATEDATA.DAT");
+        ASSERT_GT(after.size(), before.size()) << append.name;
+
+        // Ended by the kernel at the first bytes written past the old size.
+        dir.write("DATEDATA.DAT", before);
+        rlim_t const firstBytes = before.size() + 8;
+        EXPECT_EQ(waitForExit(startProgram(dir.path(), append.arguments, append.input, firstBytes)), -SIGXFSZ)
+            << append.name;
+        EXPECT_EQ(dir.read("DATEDATA.DAT"), before) << append.name;
+
+        // Killed as soon as the new file is begun.
+        pid_t const child = startProgram(dir.path(), append.arguments, append.input);
+        waitForWriteBack(dir.path(), child);
+        ::kill(child, SIGKILL);
+        waitForExit(child);
+        std::string const left = dir.read("DATEDATA.DAT");
+        EXPECT_TRUE(left == before || left == after) << append.name << ": " << left.size() << " bytes";
+
+        // What the kills left behind is taken away, and the next append is whole.
+        dir.write("DATEDATA.DAT", before);
+        ASSERT_EQ(waitForExit(startProgram(dir.path(), append.arguments, append.input)), 0) << append.name;
+        EXPECT_EQ(dir.read("DATEDATA.DAT"), after) << append.name;
+        EXPECT_FALSE(holdsReplacement(dir.path())) << append.name;
+    }
 }
 
 TEST(AppointmentSafety, TwoProgramsAddingAndErasingAtOnceLoseNothing)

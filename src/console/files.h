@@ -57,8 +57,10 @@ public:
     // As readLines, but nullptr for a file that does not exist.
     virtual std::unique_ptr<LineSource> readLinesIfPresent(std::string const& name) = 0;
 
-    // Adds whole lines (each already ending in CR LF) in one write. A last line
-    // without a line end gets one first, so nothing joins it.
+    // Adds whole lines (each already ending in CR LF) at the end, all or none:
+    // whatever stops the program, the file holds its old content or the whole
+    // new one. A last line without a line end gets one first, so nothing joins
+    // it.
     virtual void appendLines(std::string const& name, std::string_view lines) = 0;
 
     // Rewrites the file atomically with the lines for which keep answers true,
@@ -85,8 +87,8 @@ public:
         = 0;
 
     // Under the lock an append holds, hands the file's lines to compose, then
-    // adds the lines it answers as appendLines does, in one write cut back on
-    // failure; a missing file is created. So what is added can depend on what
+    // adds the lines it answers as appendLines does, all or none; a missing
+    // file is created. So what is added can depend on what
     // the file holds, with no other append or rewrite in between.
     virtual void appendAfterReading(std::string const& name,
         std::function<std::string(LineSource& lines)> const& compose)

@@ -28,9 +28,6 @@ public:
 
 private:
     std::string pathOf(std::string const& name) const;
-    // The first of NAME.BAK, NAME.BAK.2, NAME.BAK.3, ... that nothing in the
-    // directory has.
-    std::string freeCopyName(std::string const& name) const;
 
     std::filesystem::path directory_;
 };

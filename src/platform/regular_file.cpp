@@ -43,4 +43,12 @@ FileDescriptor openRegularFile(std::string const& path, int flags)
     return file;
 }
 
+FileDescriptor openRegularFileOrFail(std::string const& path, int flags)
+{
+    FileDescriptor file = openRegularFile(path, flags);
+    if (!file.valid())
+        failWithErrno();
+    return file;
+}
+
 }

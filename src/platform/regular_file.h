@@ -12,4 +12,7 @@ namespace platform {
 // missing file). With O_PATH the file needs no access rights at all.
 FileDescriptor openRegularFile(std::string const& path, int flags);
 
+// As openRegularFile, but every failure throws FatalError with its message.
+FileDescriptor openRegularFileOrFail(std::string const& path, int flags);
+
 }
