@@ -127,11 +127,16 @@ public:
         std::vector<std::string> const all = rows();
         return number <= static_cast<int>(all.size()) ? all[number - 1] : "";
     }
-    // Sends the signal to daywise, the child of the pane's shell (with a real clock).
-    void signalProgram(std::string const& name) const
+    // Sends the signal, and then the second one at once when given, to
+    // daywise, the child of the pane's shell (with a real clock).
+    void signalProgram(std::string const& name, std::string const& then = "") const
     {
         std::string const shell = tmux("display -p -t daywise '#{pane_pid}'");
-        std::system(("kill -s " + name + " $(pgrep -P " + shell.substr(0, shell.size() - 1) + ")").c_str());
+        std::string const program = "$(pgrep -P " + shell.substr(0, shell.size() - 1) + ")";
+        std::string command = "pid=" + program + "; kill -s " + name + " $pid";
+        if (!then.empty())
+            command += "; kill -s " + then + " $pid";
+        std::system(command.c_str());
     }
     bool cursorShown() const { return tmux("display -p -t daywise '#{cursor_flag}'") == "1\n"; }
     // Whether the cursor is shown, and its column and row counted from 0.
@@ -309,23 +314,57 @@ TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
     }
 }
 
-TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndKeysWaitForTheResize)
+TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndDropsTheKeysTypedMeanwhile)
 {
-    Pane pane;
+    std::string const appointment = "@12-22-20267\r\nDentist\r\n\r\n";
+    Pane pane {{.appointments = appointment}};
     ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
     pane.resize(80, 24);
     ASSERT_TRUE(pane.waitFor(1, "daywise needs a terminal of 80 x 43; this one is 80 x 24"));
+    EXPECT_EQ(pane.row(2), "Ctrl-C or q ends it; daywise --window opens a window");
+    // The keys that would erase the appointment, typed where the erase list
+    // cannot be seen, and a key typed in the moment of the resize.
+    pane.type("SE1");
+    pane.keys("Enter");
     pane.type("N");
     pane.resize(80, 43);
-    EXPECT_TRUE(pane.waitFor(9, "December 23 , 2026"));
-    EXPECT_TRUE(pane.row(2).starts_with("│UP\\DOWN")) << pane.row(2);
+    ASSERT_TRUE(pane.waitFor(2, "│UP\\DOWN"));
+    EXPECT_TRUE(pane.waitFor(12, "Dentist"));
+    EXPECT_TRUE(pane.waitFor(9, "December 22 , 2026"));
+    EXPECT_EQ(pane.dir.read("DATEDATA.DAT"), appointment);
 
     // The shown-date line for December starts with a blank in column 50. A
     // larger terminal shows the picture in its middle: 10 columns and 3 rows in.
-    EXPECT_EQ(pane.row(9).find("December 23 , 2026"), 50u) << pane.row(9);
+    EXPECT_EQ(pane.row(9).find("December 22 , 2026"), 50u) << pane.row(9);
     pane.resize(100, 50);
     EXPECT_TRUE(pane.waitFor(4, "          ┌───"));
-    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(12).find("December 23 , 2026") == 60; })) << pane.row(12);
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(12).find("December 22 , 2026") == 60; })) << pane.row(12);
+
+    // q at the message ends the program and gives the terminal back.
+    pane.resize(79, 43);
+    ASSERT_TRUE(pane.waitFor(1, "this one is 79 x 43"));
+    pane.type("q");
+    ASSERT_TRUE(pane.ended());
+    EXPECT_EQ(pane.dir.read("status"), "0\n");
+    EXPECT_EQ(pane.dir.read("stty.after"), pane.dir.read("stty.before"));
+}
+
+TEST_F(TerminalProgram, AStopAndAContinueInQuickSuccessionLeaveItRunning)
+{
+    // Day steps typed ahead over a large file keep the program busy, so both
+    // signals are caught before either is answered.
+    std::string appointments;
+    for (int i = 0; i < 200000; ++i)
+        appointments += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
+    Pane pane {{.clock = Clock::Real, .appointments = appointments}};
+    ASSERT_TRUE(pane.waitFor(5, "Today is"));
+    std::string const firstDay = pane.row(9);
+    pane.type(std::string(100, 'N'));
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(9) != firstDay; }));
+    pane.signalProgram("TSTP", "CONT");
+    pane.type("T");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(9) == firstDay; }));
+    EXPECT_TRUE(pane.row(2).starts_with("│UP")) << pane.row(2);
 }
 
 TEST_F(TerminalProgram, ShowsTheCharactersOfCodePage437)
