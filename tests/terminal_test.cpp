@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "support/child_process.h"
@@ -347,6 +351,74 @@ TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndDropsTheKeysTypedMeanwhile)
     ASSERT_TRUE(pane.ended());
     EXPECT_EQ(pane.dir.read("status"), "0\n");
     EXPECT_EQ(pane.dir.read("stty.after"), pane.dir.read("stty.before"));
+}
+
+// The largest resident size a running process has had, in kB, from /proc.
+long peakMemory(pid_t process)
+{
+    std::ifstream status {"/proc/" + std::to_string(process) + "/status"};
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+TEST_F(TerminalProgram, WhatArrivesWhileTheTerminalIsTooSmallKeepsMemoryFlat)
+{
+    TempDir dir;
+    int const master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    winsize const size {43, 79, 0, 0};
+    std::string const slave = ::ptsname(master);
+    pid_t const program = ::fork();
+    if (program == 0) {
+        ::setsid();
+        int const terminal = ::open(slave.c_str(), O_RDWR);
+        ::ioctl(terminal, TIOCSCTTY, 0);
+        ::ioctl(terminal, TIOCSWINSZ, &size);
+        for (int descriptor = 0; descriptor < 3; ++descriptor)
+            ::dup2(terminal, descriptor);
+        ::chdir(dir.path().c_str());
+        ::setenv("TERM", "xterm", 1);
+        ::setenv("LANG", "C.UTF-8", 1);
+        ::execl(DAYWISE_BINARY, DAYWISE_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // What the program writes is read and forgotten, so it never blocks.
+    std::thread drain {[master] {
+        char bytes[4096];
+        while (::read(master, bytes, sizeof bytes) > 0) { }
+    }};
+    auto const send = [master](std::string const& bytes) {
+        for (std::size_t at = 0; at < bytes.size();) {
+            ssize_t const written = ::write(master, bytes.data() + at, bytes.size() - at);
+            if (written <= 0)
+                return false;
+            at += static_cast<std::size_t>(written);
+        }
+        return true;
+    };
+    // Letters, cursor keys and characters beyond ASCII, 200 MB of them.
+    std::string block;
+    while (block.size() < 1 << 20)
+        block += "NnSE1\r\x1b[A\xc3\xbc";
+    bool sent = true;
+    for (int megabyte = 0; megabyte < 200 && sent; ++megabyte)
+        sent = send(block);
+    long const peak = peakMemory(program);
+    send("q");
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    ::close(master);
+    drain.join();
+    EXPECT_TRUE(sent);
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 64 * 1024) << "kB";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "");
 }
 
 TEST_F(TerminalProgram, AStopAndAContinueInQuickSuccessionLeaveItRunning)
