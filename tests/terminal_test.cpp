@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "support/child_process.h"
@@ -127,11 +131,16 @@ public:
         std::vector<std::string> const all = rows();
         return number <= static_cast<int>(all.size()) ? all[number - 1] : "";
     }
-    // Sends the signal to daywise, the child of the pane's shell (with a real clock).
-    void signalProgram(std::string const& name) const
+    // Sends the signal, and then the second one at once when given, to
+    // daywise, the child of the pane's shell (with a real clock).
+    void signalProgram(std::string const& name, std::string const& then = "") const
     {
         std::string const shell = tmux("display -p -t daywise '#{pane_pid}'");
-        std::system(("kill -s " + name + " $(pgrep -P " + shell.substr(0, shell.size() - 1) + ")").c_str());
+        std::string const program = "$(pgrep -P " + shell.substr(0, shell.size() - 1) + ")";
+        std::string command = "pid=" + program + "; kill -s " + name + " $pid";
+        if (!then.empty())
+            command += "; kill -s " + then + " $pid";
+        std::system(command.c_str());
     }
     bool cursorShown() const { return tmux("display -p -t daywise '#{cursor_flag}'") == "1\n"; }
     // Whether the cursor is shown, and its column and row counted from 0.
@@ -309,23 +318,125 @@ TEST_F(TerminalProgram, EveryWayOutGivesTheTerminalBack)
     }
 }
 
-TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndKeysWaitForTheResize)
+TEST_F(TerminalProgram, ATooSmallTerminalSaysSoAndDropsTheKeysTypedMeanwhile)
 {
-    Pane pane;
+    std::string const appointment = "@12-22-20267\r\nDentist\r\n\r\n";
+    Pane pane {{.appointments = appointment}};
     ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
     pane.resize(80, 24);
     ASSERT_TRUE(pane.waitFor(1, "daywise needs a terminal of 80 x 43; this one is 80 x 24"));
+    EXPECT_EQ(pane.row(2), "Ctrl-C or q ends it; daywise --window opens a window");
+    // The keys that would erase the appointment, typed where the erase list
+    // cannot be seen, and a key typed in the moment of the resize.
+    pane.type("SE1");
+    pane.keys("Enter");
     pane.type("N");
     pane.resize(80, 43);
-    EXPECT_TRUE(pane.waitFor(9, "December 23 , 2026"));
-    EXPECT_TRUE(pane.row(2).starts_with("│UP\\DOWN")) << pane.row(2);
+    ASSERT_TRUE(pane.waitFor(2, "│UP\\DOWN"));
+    EXPECT_TRUE(pane.waitFor(12, "Dentist"));
+    EXPECT_TRUE(pane.waitFor(9, "December 22 , 2026"));
+    EXPECT_EQ(pane.dir.read("DATEDATA.DAT"), appointment);
 
     // The shown-date line for December starts with a blank in column 50. A
     // larger terminal shows the picture in its middle: 10 columns and 3 rows in.
-    EXPECT_EQ(pane.row(9).find("December 23 , 2026"), 50u) << pane.row(9);
+    EXPECT_EQ(pane.row(9).find("December 22 , 2026"), 50u) << pane.row(9);
     pane.resize(100, 50);
     EXPECT_TRUE(pane.waitFor(4, "          ┌───"));
-    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(12).find("December 23 , 2026") == 60; })) << pane.row(12);
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(12).find("December 22 , 2026") == 60; })) << pane.row(12);
+
+    // q at the message ends the program and gives the terminal back.
+    pane.resize(79, 43);
+    ASSERT_TRUE(pane.waitFor(1, "this one is 79 x 43"));
+    pane.type("q");
+    ASSERT_TRUE(pane.ended());
+    EXPECT_EQ(pane.dir.read("status"), "0\n");
+    EXPECT_EQ(pane.dir.read("stty.after"), pane.dir.read("stty.before"));
+}
+
+// The largest resident size a running process has had, in kB, from /proc.
+long peakMemory(pid_t process)
+{
+    std::ifstream status {"/proc/" + std::to_string(process) + "/status"};
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+TEST_F(TerminalProgram, WhatArrivesWhileTheTerminalIsTooSmallKeepsMemoryFlat)
+{
+    TempDir dir;
+    int const master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    winsize const size {43, 79, 0, 0};
+    std::string const slave = ::ptsname(master);
+    pid_t const program = ::fork();
+    if (program == 0) {
+        ::setsid();
+        int const terminal = ::open(slave.c_str(), O_RDWR);
+        ::ioctl(terminal, TIOCSCTTY, 0);
+        ::ioctl(terminal, TIOCSWINSZ, &size);
+        for (int descriptor = 0; descriptor < 3; ++descriptor)
+            ::dup2(terminal, descriptor);
+        ::chdir(dir.path().c_str());
+        ::setenv("TERM", "xterm", 1);
+        ::setenv("LANG", "C.UTF-8", 1);
+        ::execl(DAYWISE_BINARY, DAYWISE_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // What the program writes is read and forgotten, so it never blocks.
+    std::thread drain {[master] {
+        char bytes[4096];
+        while (::read(master, bytes, sizeof bytes) > 0) { }
+    }};
+    auto const send = [master](std::string const& bytes) {
+        for (std::size_t at = 0; at < bytes.size();) {
+            ssize_t const written = ::write(master, bytes.data() + at, bytes.size() - at);
+            if (written <= 0)
+                return false;
+            at += static_cast<std::size_t>(written);
+        }
+        return true;
+    };
+    // Letters, cursor keys and characters beyond ASCII, 200 MB of them.
+    std::string block;
+    while (block.size() < 1 << 20)
+        block += "NnSE1\r\x1b[A\xc3\xbc";
+    bool sent = true;
+    for (int megabyte = 0; megabyte < 200 && sent; ++megabyte)
+        sent = send(block);
+    long const peak = peakMemory(program);
+    send("q");
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    ::close(master);
+    drain.join();
+    EXPECT_TRUE(sent);
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 64 * 1024) << "kB";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "");
+}
+
+TEST_F(TerminalProgram, AStopAndAContinueInQuickSuccessionLeaveItRunning)
+{
+    // Day steps typed ahead over a large file keep the program busy, so both
+    // signals are caught before either is answered.
+    std::string appointments;
+    for (int i = 0; i < 200000; ++i)
+        appointments += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
+    Pane pane {{.clock = Clock::Real, .appointments = appointments}};
+    ASSERT_TRUE(pane.waitFor(5, "Today is"));
+    std::string const firstDay = pane.row(9);
+    pane.type(std::string(100, 'N'));
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(9) != firstDay; }));
+    pane.signalProgram("TSTP", "CONT");
+    pane.type("T");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(9) == firstDay; }));
+    EXPECT_TRUE(pane.row(2).starts_with("│UP")) << pane.row(2);
 }
 
 TEST_F(TerminalProgram, ShowsTheCharactersOfCodePage437)

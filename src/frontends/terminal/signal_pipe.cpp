@@ -1,5 +1,6 @@
 #include "frontends/terminal/signal_pipe.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -49,14 +50,40 @@ SignalPipe::~SignalPipe()
     writeEnd = -1;
 }
 
-std::vector<int> SignalPipe::take()
+void SignalPipe::readCaught()
 {
-    std::vector<int> signals;
     unsigned char bytes[64];
     ssize_t got;
     while ((got = platform::retryOnInterrupt([&] { return ::read(readEnd_, bytes, sizeof bytes); })) > 0)
-        signals.insert(signals.end(), bytes, bytes + got);
+        read_.insert(read_.end(), bytes, bytes + got);
+}
+
+std::vector<int> SignalPipe::take()
+{
+    readCaught();
+    std::vector<int> const signals = withoutCancelledStops(read_);
+    read_.clear();
     return signals;
+}
+
+bool SignalPipe::takeContinue()
+{
+    readCaught();
+    read_ = withoutCancelledStops(read_);
+    auto const found = std::find(read_.begin(), read_.end(), SIGCONT);
+    if (found == read_.end())
+        return false;
+    read_.erase(found);
+    return true;
+}
+
+std::vector<int> withoutCancelledStops(std::vector<int> const& caught)
+{
+    std::vector<int> kept;
+    for (std::size_t at = 0; at < caught.size(); ++at)
+        if (caught[at] != SIGTSTP || std::find(caught.begin() + at + 1, caught.end(), SIGCONT) == caught.end())
+            kept.push_back(caught[at]);
+    return kept;
 }
 
 }

@@ -16,12 +16,28 @@ using console::Screen;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-std::string sizeMessage(TerminalSize size)
+// The keys the size message offers: they end the program.
+bool isLeavingKey(console::Key const& key)
 {
-    std::string message = "daywise needs a terminal of 80 x 43; this one is " + std::to_string(size.columns) + " x "
-        + std::to_string(size.rows);
-    message.resize(std::min<std::size_t>(message.size(), static_cast<std::size_t>(std::max(size.columns - 1, 0))));
-    return message;
+    return key == "q" || key == "Q";
+}
+
+// A line of the size message, cut to the terminal's width less one column, so
+// that it never wraps or scrolls.
+std::string fitted(std::string line, TerminalSize size)
+{
+    line.resize(std::min<std::size_t>(line.size(), static_cast<std::size_t>(std::max(size.columns - 1, 0))));
+    return line;
+}
+
+std::string sizeMessage(TerminalSize size, TerminalCodes const& codes)
+{
+    std::string const needs = "daywise needs a terminal of 80 x 43; this one is " + std::to_string(size.columns)
+        + " x " + std::to_string(size.rows);
+    std::string bytes = fitted(needs, size);
+    if (size.rows > 1)
+        bytes += codes.moveTo(1, 0) + fitted("Ctrl-C or q ends it; daywise --window opens a window", size);
+    return bytes;
 }
 
 bool isBlank(Screen const& screen)
@@ -91,7 +107,7 @@ void TerminalFrontend::show(Screen const& screen)
     std::string bytes;
     if (!fits()) {
         if (!sizeMessageShown_)
-            bytes = codes_.reset + codes_.clear + sizeMessage(size_);
+            bytes = codes_.reset + codes_.clear + sizeMessage(size_, codes_);
         sizeMessageShown_ = true;
         if (cursorShown_)
             bytes += codes_.hideCursor;
@@ -138,9 +154,10 @@ console::Key TerminalFrontend::waitKey(Screen const& shown)
 {
     show(shown);
     for (;;) {
-        if (fits())
-            if (auto key = decoder_.take())
-                return *key;
+        if (!fits())
+            dropUnseenKeys();
+        else if (auto key = decoder_.take())
+            return *key;
         waitForBytes(shown);
     }
 }
@@ -166,11 +183,25 @@ void TerminalFrontend::waitForBytes(Screen const& shown)
         return;
     if (ready == 0)
         decoder_.idle(std::chrono::duration_cast<milliseconds>(steady_clock::now() - lastByte_));
+    // The bytes first: those that came before a resize was answered were
+    // typed while the picture could not be seen.
+    if (waits[1].revents & (POLLIN | POLLHUP | POLLERR))
+        readBytes();
+    if (!fits())
+        dropUnseenKeys();
     if (waits[0].revents & POLLIN)
         for (int number : signals_.take())
             answerSignal(number, shown);
-    if (waits[1].revents & (POLLIN | POLLHUP | POLLERR))
-        readBytes();
+}
+
+// While the picture cannot be shown no key acts on it unseen: each is dropped
+// as it is decoded, so nothing piles up whatever arrives, except the key the
+// size message offers to end the program.
+void TerminalFrontend::dropUnseenKeys()
+{
+    while (auto key = decoder_.take())
+        if (isLeavingKey(*key))
+            throw console::InputEnded {};
 }
 
 void TerminalFrontend::readBytes()
@@ -200,7 +231,11 @@ void TerminalFrontend::answerSignal(int number, Screen const& shown)
     case SIGTSTP:
         leavePicture();
         giveBack();
-        ::raise(SIGSTOP);
+        // A continue that came meanwhile cancels the stop.
+        if (signals_.takeContinue())
+            answerSignal(SIGCONT, shown);
+        else
+            ::raise(SIGSTOP);
         break;
     case SIGCONT:
         // Back from a stop: the terminal was someone else's meanwhile.

@@ -16,8 +16,9 @@ namespace frontends::terminal {
 // larger terminal; keys from the terminal's input. Each wait first sends what
 // changed since the last picture, then sleeps in poll until a byte or a
 // signal comes (the only timeout is the short wait that tells ESC from an
-// escape sequence). A terminal smaller than the picture shows one line
-// naming the size needed, and keys wait until it is large enough again.
+// escape sequence). A terminal smaller than the picture shows a line naming
+// the size needed and one saying how to leave; the keys typed meanwhile are
+// dropped, except q, which ends the program.
 // While a line is typed the terminal's own cursor stands where the next
 // character goes; otherwise it is hidden. Ctrl-C, SIGTERM and a hang-up give
 // the terminal back and end the program at once, whatever it is doing; the
@@ -44,6 +45,7 @@ private:
     int left() const;
     void waitForBytes(console::Screen const& shown);
     void readBytes();
+    void dropUnseenKeys();
     void answerSignal(int number, console::Screen const& shown);
     std::string typingCursor(console::Screen const& shown);
     void noteLeaving();
