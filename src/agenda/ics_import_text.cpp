@@ -4,33 +4,11 @@
 
 #include "appointments/entry_lines.h"
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace agenda {
 
 namespace {
-
-// The code point that starts at text[at], and its length; nullopt for bytes
-// that are no UTF-8.
-std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view text, std::size_t at)
-{
-    auto const byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char const lead = byte(at);
-    std::size_t const length = lead < 0x80 ? 1
-        : lead >= 0xF5                     ? 0
-        : lead >= 0xF0                     ? 4
-        : lead >= 0xE0                     ? 3
-        : lead >= 0xC2                     ? 2
-                                           : 0;
-    if (length == 0 || at + length > text.size())
-        return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return std::nullopt;
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    return std::pair {point, length};
-}
 
 std::vector<std::string> linesOf(std::string_view text)
 {
@@ -75,20 +53,19 @@ void appendBroken(std::vector<std::string>& stored, std::string_view line)
 std::string cp437OfUtf8(std::string_view text)
 {
     std::string bytes;
-    for (std::size_t at = 0; at < text.size();) {
-        std::optional<std::pair<char32_t, std::size_t>> const decoded = decodeUtf8(text, at);
-        if (!decoded) {
+    while (!text.empty()) {
+        console::Utf8Character const read = console::firstUtf8Character(text);
+        text.remove_prefix(read.length);
+        if (!read.point) {
             bytes += '?';
-            ++at;
             continue;
         }
-        char32_t const point = decoded->first;
+        char32_t const point = *read.point;
         std::optional<unsigned char> const byte = point == '\t' || (point >= ' ' && point <= '~')
             ? std::optional<unsigned char> {static_cast<unsigned char>(point)}
             : console::cp437ByteOf(point);
         // The glyphs of bytes 10 and 13 would end the line in the file.
         bytes += byte && *byte != '\n' && *byte != '\r' ? static_cast<char>(*byte) : '?';
-        at += decoded->second;
     }
     return bytes;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace frontends::terminal {
 
@@ -103,28 +104,6 @@ std::optional<Key> sequenceKey(std::string_view sequence)
     return letterKey(final);
 }
 
-// The number of bytes of the UTF-8 character a byte starts, 0 for a byte that
-// starts none (a continuation byte, or one of an overlong or too large form).
-std::size_t utf8Length(unsigned char lead)
-{
-    if (lead >= 0xc2 && lead <= 0xdf)
-        return 2;
-    if (lead >= 0xe0 && lead <= 0xef)
-        return 3;
-    if (lead >= 0xf0 && lead <= 0xf4)
-        return 4;
-    return 0;
-}
-
-char32_t utf8CodePoint(std::string_view bytes)
-{
-    static constexpr unsigned char leadBits[] = {0, 0, 0x1f, 0x0f, 0x07};
-    char32_t point = static_cast<unsigned char>(bytes[0]) & leadBits[bytes.size()];
-    for (std::size_t at = 1; at < bytes.size(); ++at)
-        point = point << 6 | (static_cast<unsigned char>(bytes[at]) & 0x3f);
-    return point;
-}
-
 // Whether the sequence, its last byte just added, is complete.
 bool isComplete(std::string_view sequence)
 {
@@ -206,28 +185,19 @@ void KeyDecoder::feedCharacter(unsigned char byte)
         altCharacter_ = false;
         return;
     }
-    if (character_.empty()) {
-        characterLength_ = utf8Length(byte);
-        if (characterLength_ != 0)
-            character_ += static_cast<char>(byte);
-        else
-            altCharacter_ = false;
-        return;
-    }
-    if (byte < 0x80 || byte > 0xbf) {
-        // Not part of a character: the broken character goes, the byte stays.
-        character_.clear();
-        altCharacter_ = false;
-        feed(byte);
-        return;
-    }
     character_ += static_cast<char>(byte);
-    if (character_.size() < characterLength_)
+    console::Utf8Character const read = console::firstUtf8Character(character_);
+    if (read.cutShort)
         return;
-    if (!altCharacter_)
-        takeCharacter(utf8CodePoint(character_));
+    if (read.point && !altCharacter_)
+        takeCharacter(*read.point);
+    // A byte that broke a character off is not part of it: the broken
+    // character goes, the byte stays.
+    bool const brokenOff = read.length < character_.size();
     character_.clear();
     altCharacter_ = false;
+    if (brokenOff)
+        feed(byte);
 }
 
 // A character typed beyond ASCII: the key of its code page 437 byte. The

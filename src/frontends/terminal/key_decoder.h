@@ -44,9 +44,8 @@ private:
 
     CharacterSet const& characters_;
     std::string sequence_;
-    // The bytes of a UTF-8 character so far, and how many it has in all.
+    // The bytes of a UTF-8 character so far.
     std::string character_;
-    std::size_t characterLength_ = 0;
     // The character so far came with Alt: it gives no key.
     bool altCharacter_ = false;
     std::deque<console::Key> keys_;

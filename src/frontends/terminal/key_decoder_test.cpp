@@ -106,6 +106,10 @@ TEST(KeyDecoder, TurnsCharactersBeyondAsciiIntoTheirCodePage437Bytes)
         // A broken character goes; the byte that broke it stays. Stray
         // continuation bytes and overlong forms are no characters.
         {"\xc3x\xe2\x96\x1b[A\xbf\xc0\xaf\xc3\xbc", utf8, {"x", extendedKey(ScanCode::Up), "\x81"}},
+        // An overlong \u00e9, a surrogate and a code point past U+10FFFF.
+        {"\xe0\x83\xa9\xed\xa0\x80\xf4\x90\x80\x80"
+         "a",
+            utf8, {"a"}},
         // Alt and ü gives no key; after ESC a broken character goes too, the byte that broke it stays.
         {"\x1b\xc3\xbc\xc3\xbc", utf8, {"\x81"}},
         {"\x1b\xc3x\xc3\xbc", utf8, {"x", "\x81"}},

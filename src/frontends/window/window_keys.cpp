@@ -1,6 +1,7 @@
 #include "frontends/window/window_keys.h"
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace frontends::window {
 
@@ -55,43 +56,6 @@ std::optional<ScanCode> keypadEditingKey(SDL_Keycode key)
     }
 }
 
-// How many continuation bytes follow a UTF-8 lead byte; -1 for a byte that
-// leads no character.
-int continuationCount(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 0;
-    if (lead < 0xC2)
-        return -1;
-    if (lead < 0xE0)
-        return 1;
-    if (lead < 0xF0)
-        return 2;
-    return lead < 0xF5 ? 3 : -1;
-}
-
-// Takes the code point that starts the text off it; nullopt for a byte that
-// starts no well-formed UTF-8 character, which is taken off alone.
-std::optional<char32_t> takeCodePoint(std::string_view& text)
-{
-    auto const lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    int const count = continuationCount(lead);
-    if (count < 0 || text.size() < static_cast<std::size_t>(count))
-        return std::nullopt;
-    char32_t point = lead & (count == 0 ? 0x7F : 0x7F >> (count + 1));
-    for (int i = 0; i < count; ++i) {
-        auto const next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        point = point << 6 | (next & 0x3F);
-    }
-    text.remove_prefix(count);
-    // An overlong form spells a character that has a shorter one.
-    constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    return point >= smallest[count] ? std::optional {point} : std::nullopt;
-}
-
 // The byte a typed character stands for in the data files.
 std::optional<char> typedByte(char32_t point)
 {
@@ -129,10 +93,13 @@ bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers)
 std::vector<console::Key> typedKeys(std::string_view text)
 {
     std::vector<console::Key> keys;
-    while (!text.empty())
-        if (std::optional<char32_t> const point = takeCodePoint(text))
-            if (std::optional<char> const byte = typedByte(*point))
+    while (!text.empty()) {
+        console::Utf8Character const read = console::firstUtf8Character(text);
+        text.remove_prefix(read.length);
+        if (read.point)
+            if (std::optional<char> const byte = typedByte(*read.point))
                 keys.emplace_back(1, *byte);
+    }
     return keys;
 }
 

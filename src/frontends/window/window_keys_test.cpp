@@ -80,12 +80,13 @@ TEST(WindowKeys, TextInputGivesTheCodePage437ByteOfEachCharacter)
          "b",
             {"a", "b"}},
         // Malformed UTF-8: a stray continuation byte, a cut-off character, an
-        // overlong "A", a code point past the set.
+        // overlong "A", a code point past the set, an overlong \u00e9, a
+        // surrogate, a code point past U+10FFFF.
         {"a\x80"
          "b\xc3",
             {"a", "b"}},
         {"\xc1\x81\xe0\x81\x81"
-         "c\xf0\x9f\x98\x80",
+         "c\xf0\x9f\x98\x80\xe0\x83\xa9\xed\xa0\x80\xf4\x90\x80\x80",
             {"c"}},
     };
     for (Case const& c : cases)
