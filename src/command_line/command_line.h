@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +22,15 @@ struct CommandLine {
     Mode mode = Mode::Interactive;
     // -C DIR: the directory to work in instead of the current one.
     std::optional<std::string> directory {};
+    // --data-home: work in the user's data directory (see dataDirectory).
+    bool dataHome = false;
     std::optional<std::string> dumpFile {};
     std::optional<std::string> pixelsFile {};
     std::optional<std::string> pngFile {};
     // --scale N for the window; 0 lets the window pick one that fits.
     int scale = 0;
-    // --date MM-DD-YYYY, --days N and --raw for the agenda.
+    // --date, --days N and --raw for the agenda; the date as "mm-dd-yyyy",
+    // whichever form it was given in.
     std::optional<std::string> agendaDate {};
     int agendaDays = 1;
     bool raw = false;
@@ -40,6 +44,9 @@ struct ParsedCommandLine {
     std::string error {};
 };
 
-ParsedCommandLine parseCommandLine(std::vector<std::string> const& arguments);
+// Every path the arguments give is taken from callerDirectory (when it is not
+// empty), the directory the program was started in.
+ParsedCommandLine parseCommandLine(
+    std::vector<std::string> const& arguments, std::filesystem::path const& callerDirectory = {});
 
 }
