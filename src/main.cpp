@@ -61,7 +61,7 @@ int runImport(std::string const& calendarFile, console::Files& files, console::C
     return agenda::runImport(files, clock, text, streams);
 }
 
-// The agenda, the iCalendar export and the import: plain text to standard
+// The agenda, the search, the iCalendar export and the import: plain text to standard
 // output and errors, through no terminal control; only the import writes a
 // file.
 int runPrintout(daywise::CommandLine const& line)
@@ -75,6 +75,8 @@ int runPrintout(daywise::CommandLine const& line)
     platform::SystemClock clock;
     if (line.mode == daywise::Mode::Import)
         return runImport(*line.importFile, files, clock, streams);
+    if (line.mode == daywise::Mode::Search)
+        return agenda::runSearch(files, clock, *line.searchText, agenda::localeSpelling(), streams);
     agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()
         : ::isatty(STDOUT_FILENO)                   ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
                                                     : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
@@ -158,7 +160,7 @@ int main(int argc, char** argv)
     if (!enterWorkingDirectory(line))
         return 1;
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
-        || line.mode == daywise::Mode::Import)
+        || line.mode == daywise::Mode::Import || line.mode == daywise::Mode::Search)
         return runPrintout(line);
     return runInteractive(line);
 }

@@ -13,6 +13,7 @@ enum class Mode {
     Agenda,
     Calendar,  // the iCalendar export
     Import,    // an iCalendar file added to the appointments
+    Search,    // the appointments that hold a text
     Help,
     Version,
 };
@@ -36,6 +37,8 @@ struct CommandLine {
     bool raw = false;
     // --import FILE: the iCalendar file to add, "-" for standard input.
     std::optional<std::string> importFile {};
+    // --search TEXT: the text to look for.
+    std::optional<std::string> searchText {};
 };
 
 // The options, or the message for a command line that cannot be used.

@@ -23,7 +23,7 @@ std::string describe(ParsedCommandLine const& parsed)
         + (line.dataHome ? " data-home" : "") + " dump "
         + text(line.dumpFile) + " pixels " + text(line.pixelsFile) + " png " + text(line.pngFile) + " scale "
         + std::to_string(line.scale) + " date " + text(line.agendaDate) + " days " + std::to_string(line.agendaDays)
-        + (line.raw ? " raw" : "") + " import " + text(line.importFile);
+        + (line.raw ? " raw" : "") + " import " + text(line.importFile) + " search " + text(line.searchText);
 }
 
 std::string expected(CommandLine const& line)
@@ -42,7 +42,7 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         std::vector<std::string> arguments;
         std::string result;
     };
-    std::string const onlyOne = "only one of --window, --headless, --agenda, --ics and --import can be given";
+    std::string const onlyOne = "only one of --window, --headless, --agenda, --ics, --import and --search can be given";
     Case const cases[] = {
         {{}, expected({})},
         {{"-C", "/tmp/x"}, expected({.directory = "/tmp/x"})},
@@ -64,6 +64,8 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"-C", "d", "--data-home"}, refused("-C and --data-home exclude each other")},
         {{"--data-home", "-C", "d"}, refused("-C and --data-home exclude each other")},
         {{"--import", "-"}, expected({.mode = Mode::Import, .importFile = "-"})},
+        {{"--search", "--days"}, expected({.mode = Mode::Search, .searchText = "--days"})},
+        {{"--search="}, expected({.mode = Mode::Search, .searchText = ""})},
         {{"-C", "d", "--import", "cal.ics"},
             expected({.mode = Mode::Import, .directory = "d", .importFile = "cal.ics"})},
         // --help and --version answer at once, whatever follows.
@@ -78,6 +80,7 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"--agenda", "--raw", "--raw"}, refused("option '--raw' given twice")},
         {{"--agenda", "--ics"}, refused(onlyOne)},
         {{"--import", "a", "--headless"}, refused(onlyOne)},
+        {{"--search", "a", "--agenda"}, refused(onlyOne)},
         {{"--window", "--headless"}, refused(onlyOne)},
         {{"--raw"}, refused("option '--raw' goes only with --agenda")},
         {{"--ics", "--raw"}, refused("option '--raw' goes only with --agenda")},

@@ -146,6 +146,14 @@ Option const options[] = {
         "date, a rule with COUNT, UNTIL, an interval or exceptions, a monthly rule, and\n"
         "so on) is listed on standard error with its date and summary; a line of counts\n"
         "ends the output. An appointment already in the file is not added again."},
+    {"--search", "TEXT", Mode::Search, {}, storeText<&CommandLine::searchText>,
+        "print each appointment whose text holds TEXT, in either case, with its kind and next date; status 1 "
+        "when none does",
+        "Print each appointment one of whose text lines holds\n.I text\n"
+        "without regard to case, in file order, and exit: a line with its kind in\n"
+        "words and the next date it falls on from today, then its text as\n.B \\-\\-agenda\n"
+        "prints it. The exit status is 0 when one was printed, 1 when none was, as\n"
+        ".BR grep (1)\nhas it, and 2 when\n.B DATEDATA.DAT\ncannot be read."},
     {"--help", "", Mode::Help, {}, nullptr, "show this help and exit",
         "Show a summary of the options and keys and exit."},
     {"--version", "", Mode::Version, {}, nullptr, "show the version and exit", "Show the version and exit."},
