@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "agenda/agenda_commands.h"
 #include "command_line/command_line.h"
 #include "command_line/option_texts.h"
+#include "command_line/working_directory.h"
 #include "console/fatal_error.h"
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/loading/window_loader.h"
@@ -59,7 +61,7 @@ int runImport(std::string const& calendarFile, console::Files& files, console::C
     return agenda::runImport(files, clock, text, streams);
 }
 
-// The agenda, the iCalendar export and the import: plain text to standard
+// The agenda, the search, the iCalendar export and the import: plain text to standard
 // output and errors, through no terminal control; only the import writes a
 // file.
 int runPrintout(daywise::CommandLine const& line)
@@ -73,6 +75,8 @@ int runPrintout(daywise::CommandLine const& line)
     platform::SystemClock clock;
     if (line.mode == daywise::Mode::Import)
         return runImport(*line.importFile, files, clock, streams);
+    if (line.mode == daywise::Mode::Search)
+        return agenda::runSearch(files, clock, *line.searchText, agenda::localeSpelling(), streams);
     agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()
         : ::isatty(STDOUT_FILENO)                   ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
                                                     : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
@@ -84,7 +88,8 @@ int runInteractive(daywise::CommandLine const& line)
     auto [frontend, window] = chooseFrontend(line);
     if (!frontend) {
         if (line.mode != daywise::Mode::Window)
-            std::fputs("daywise: no terminal to run in (try --headless)\n", stderr);
+            std::fputs("daywise: no terminal to run in (try --window, or --agenda to print the appointments)\n",
+                stderr);
         return 2;
     }
     console::Screen screen;
@@ -108,11 +113,37 @@ int runInteractive(daywise::CommandLine const& line)
     return 1;
 }
 
+// Changes to the directory the data files are kept in; false, said on
+// standard error, when it cannot.
+bool enterWorkingDirectory(daywise::CommandLine const& line)
+{
+    std::optional<daywise::WorkingDirectory> const directory = daywise::workingDirectory(
+        line, [](char const* name) -> char const* { return std::getenv(name); });
+    if (!directory) {
+        std::fputs("daywise: --data-home needs XDG_DATA_HOME or HOME to be set\n", stderr);
+        return false;
+    }
+    if (!directory->path)
+        return true;
+    char const* const path = directory->path->c_str();
+    if (int const failed = directory->create ? daywise::makeDataDirectory(*directory->path) : 0) {
+        std::fprintf(stderr, "daywise: cannot create %s: %s\n", path, std::strerror(failed));
+        return false;
+    }
+    if (::chdir(path) < 0) {
+        std::fprintf(stderr, "daywise: cannot change to %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    daywise::ParsedCommandLine const parsed = daywise::parseCommandLine({argv + 1, argv + argc});
+    std::error_code noDirectory;
+    daywise::ParsedCommandLine const parsed
+        = daywise::parseCommandLine({argv + 1, argv + argc}, std::filesystem::current_path(noDirectory));
     if (!parsed.commandLine) {
         std::fprintf(stderr, "daywise: %s\nTry 'daywise --help' for more information.\n", parsed.error.c_str());
         return 2;
@@ -126,15 +157,10 @@ int main(int argc, char** argv)
         std::printf("daywise %s\n", DAYWISE_VERSION);
         return 0;
     }
-    // A file to import is named from where the program was started.
-    if (line.importFile && *line.importFile != "-")
-        line.importFile = std::filesystem::absolute(*line.importFile).string();
-    if (line.directory && ::chdir(line.directory->c_str()) < 0) {
-        std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
+    if (!enterWorkingDirectory(line))
         return 1;
-    }
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
-        || line.mode == daywise::Mode::Import)
+        || line.mode == daywise::Mode::Import || line.mode == daywise::Mode::Search)
         return runPrintout(line);
     return runInteractive(line);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -82,4 +84,43 @@ TEST(Headless, HelpVersionAndBadOptions)
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.errors.find("--frobnicate"), std::string::npos);
     EXPECT_FALSE(dir.exists("DATEDATA.DAT")) << "nothing is created for --help or a bad option";
+}
+
+// DAYWISE_DIR stands for -C; -C wins over it; every path is taken from where
+// daywise was started, and a value may follow its option after "=".
+TEST(Headless, WorksInDaywiseDirAndTakesPathsFromTheCaller)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    std::filesystem::create_directories(dir / "other");
+    dir.write("data/DATEDATA.DAT", "@03-10-2027:\r\nDentist\r\n\r\n");
+    std::vector<std::string> const inData {"DAYWISE_DIR=" + (dir / "data").string()};
+    auto const run = runProgram(daywiseOn("2026-12-22", {"--headless", "--dump=screen.txt"}), dir.path(), "", inData);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(dir.exists("screen.txt"));
+    EXPECT_TRUE(dir.exists("data/COLORS.DAT"));
+    EXPECT_FALSE(dir.exists("COLORS.DAT"));
+
+    auto const agenda = runProgram(daywiseOn("2026-12-22", {"--agenda", "--date=2027-03-10"}), dir.path(), "", inData);
+    EXPECT_EQ(agenda.output, "Wednesday, March 10, 2027\nDentist\n\n") << agenda.errors;
+
+    auto const elsewhere = runProgram(daywiseOn("2026-12-22", {"-C", "other", "--headless", "--png", "screen.png"}),
+        dir.path(), "", inData);
+    ASSERT_EQ(elsewhere.status, 0) << elsewhere.errors;
+    EXPECT_TRUE(dir.exists("screen.png"));
+    EXPECT_TRUE(dir.exists("other/COLORS.DAT"));
+}
+
+// --data-home makes the data directory on first use, for its owner alone.
+TEST(Headless, DataHomeIsMadeOnFirstUse)
+{
+    TempDir dir;
+    std::vector<std::string> const environment {"XDG_DATA_HOME=" + (dir / "share").string(), "DAYWISE_DIR="};
+    auto const run = runProgram(daywiseOn("2026-12-22", {"--data-home", "--headless"}), dir.path(), "", environment);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(dir.exists("share/daywise/COLORS.DAT"));
+    EXPECT_EQ(std::filesystem::status(dir / "share/daywise").permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_all);
+    auto const again = runProgram(daywiseOn("2026-12-22", {"--data-home", "--agenda"}), dir.path(), "", environment);
+    EXPECT_EQ(again.status, 0) << again.errors;
 }

@@ -71,7 +71,7 @@ TEST(ManualPage, FormatsWithoutWarnings)
     auto const formatted = runProgram({"groff", "-man", "-Tascii", "-ww", "-P-cbou", DAYWISE_MANUAL_PAGE}, dir.path());
     EXPECT_EQ(formatted.status, 0);
     EXPECT_EQ(formatted.errors, "");
-    EXPECT_NE(formatted.output.find("daywise [-C dir] --agenda [--date mm-dd-yyyy] [--days n] [--raw]"),
+    EXPECT_NE(formatted.output.find("[-C dir] [--data-home] --agenda [--date mm-dd-yyyy] [--days n]"),
         std::string::npos)
         << formatted.output;
     EXPECT_NE(formatted.output.find("--help | --version"), std::string::npos);

@@ -1,11 +1,14 @@
 #include "agenda/agenda_commands.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
 #include "agenda/agenda_print.h"
+#include "agenda/agenda_search.h"
 #include "agenda/ics_export.h"
 #include "agenda/ics_import.h"
+#include "agenda/ics_import_text.h"
 #include "agenda/ics_reader.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
@@ -71,6 +74,26 @@ int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::s
         return 2;
     }
     return runPrintout(streams, [&] { printAgenda(files, {*first, days, *today}, spelling, streams.out); });
+}
+
+int runSearch(console::Files& files, console::Clock& clock, std::string_view text, TextSpelling const& spelling,
+    Streams streams)
+{
+    std::string const todayText = clock.todayString();
+    std::optional<Day> const today = dateFromText(todayText);
+    if (!today) {
+        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+        return 2;
+    }
+    // A character code page 437 lacks is in no appointment: it comes out "?",
+    // which must not stand for any character.
+    std::string const searched = cp437OfUtf8(text);
+    if (std::ranges::count(searched, '?') != std::ranges::count(text, '?'))
+        return 1;
+    std::size_t found = 0;
+    if (runPrintout(streams, [&] { found = printSearch(files, searched, *today, spelling, streams.out); }) != 0)
+        return 2;
+    return found > 0 ? 0 : 1;
 }
 
 int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams)

@@ -25,6 +25,13 @@ struct Streams {
 int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::string> const& dateText, int days,
     TextSpelling const& spelling, Streams streams);
 
+// --search: the appointments whose text holds text, given in UTF-8, without
+// regard to case (see printSearch), their text as spelling writes it.
+// Answers 0 when one was printed and 1 when none was, as grep does; 2 when
+// the file cannot be read or the output not written.
+int runSearch(console::Files& files, console::Clock& clock, std::string_view text, TextSpelling const& spelling,
+    Streams streams);
+
 // --ics: every appointment as iCalendar, stamped with now. Appointments that
 // fall on no date are counted on errors; the status is as for runAgenda.
 int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams);

@@ -1,5 +1,9 @@
 #include "agenda/agenda_dates.h"
 
+#include <cstdio>
+
+#include "calendar/month_tables.h"
+
 namespace agenda {
 
 namespace {
@@ -47,6 +51,17 @@ int weekdayNumber(Day day)
 Day nextDay(Day day)
 {
     return Day {std::chrono::sys_days {day} + std::chrono::days {1}};
+}
+
+std::string dayText(Day day)
+{
+    std::string text {calendar::weekdayName[static_cast<std::size_t>(weekdayNumber(day))]};
+    text += ", ";
+    text += calendar::monthName[static_cast<unsigned>(day.month())];
+    char dayAndYear[32];
+    std::snprintf(
+        dayAndYear, sizeof dayAndYear, " %u, %d", static_cast<unsigned>(day.day()), static_cast<int>(day.year()));
+    return text + dayAndYear;
 }
 
 }

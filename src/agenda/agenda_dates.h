@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "appointments/appointment_file.h"
@@ -20,5 +21,8 @@ appointments::Date appointmentDate(Day day);
 int weekdayNumber(Day day);
 
 Day nextDay(Day day);
+
+// The date in words, as the agenda heads a day: "Tuesday, December 22, 2026".
+std::string dayText(Day day);
 
 }

@@ -1,11 +1,9 @@
 #include "agenda/agenda_print.h"
 
-#include <cstdio>
 #include <string>
 
 #include "appointments/appointment_file.h"
 #include "appointments/listed_lines.h"
-#include "calendar/month_tables.h"
 
 namespace agenda {
 
@@ -30,14 +28,7 @@ public:
         if (started_)
             line("");
         started_ = true;
-        std::string text {calendar::weekdayName[static_cast<std::size_t>(weekdayNumber(day))]};
-        text += ", ";
-        text += calendar::monthName[static_cast<unsigned>(day.month())];
-        char dayAndYear[32];
-        std::snprintf(dayAndYear, sizeof dayAndYear, " %u, %d\n", static_cast<unsigned>(day.day()),
-            static_cast<int>(day.year()));
-        text += dayAndYear;
-        out_.write(text);
+        out_.write(dayText(day) + "\n");
         endsBlank_ = false;
     }
 

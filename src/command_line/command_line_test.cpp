@@ -19,10 +19,11 @@ std::string describe(ParsedCommandLine const& parsed)
     if (!parsed.commandLine)
         return "error: " + parsed.error;
     CommandLine const& line = *parsed.commandLine;
-    return "mode " + std::to_string(static_cast<int>(line.mode)) + " -C " + text(line.directory) + " dump "
+    return "mode " + std::to_string(static_cast<int>(line.mode)) + " -C " + text(line.directory)
+        + (line.dataHome ? " data-home" : "") + " dump "
         + text(line.dumpFile) + " pixels " + text(line.pixelsFile) + " png " + text(line.pngFile) + " scale "
         + std::to_string(line.scale) + " date " + text(line.agendaDate) + " days " + std::to_string(line.agendaDays)
-        + (line.raw ? " raw" : "") + " import " + text(line.importFile);
+        + (line.raw ? " raw" : "") + " import " + text(line.importFile) + " search " + text(line.searchText);
 }
 
 std::string expected(CommandLine const& line)
@@ -41,7 +42,7 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         std::vector<std::string> arguments;
         std::string result;
     };
-    std::string const onlyOne = "only one of --window, --headless, --agenda, --ics and --import can be given";
+    std::string const onlyOne = "only one of --window, --headless, --agenda, --ics, --import and --search can be given";
     Case const cases[] = {
         {{}, expected({})},
         {{"-C", "/tmp/x"}, expected({.directory = "/tmp/x"})},
@@ -53,8 +54,18 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"--agenda", "--date", "12-24-2026", "--days", "7", "--raw"},
             expected({.mode = Mode::Agenda, .agendaDate = "12-24-2026", .agendaDays = 7, .raw = true})},
         {{"--raw", "--agenda"}, expected({.mode = Mode::Agenda, .raw = true})},
+        {{"--agenda", "--days=3", "--date=2027-03-10"},
+            expected({.mode = Mode::Agenda, .agendaDate = "03-10-2027", .agendaDays = 3})},
+        {{"--agenda", "--date", "0001-12-31"}, expected({.mode = Mode::Agenda, .agendaDate = "12-31-0001"})},
+        {{"--window", "--scale=2", "-C", "a=b"}, expected({.mode = Mode::Window, .directory = "a=b", .scale = 2})},
+        {{"--headless", "--dump=a=b"}, expected({.mode = Mode::Headless, .dumpFile = "a=b"})},
         {{"--ics", "-C", "d"}, expected({.mode = Mode::Calendar, .directory = "d"})},
+        {{"--window", "--data-home"}, expected({.mode = Mode::Window, .dataHome = true})},
+        {{"-C", "d", "--data-home"}, refused("-C and --data-home exclude each other")},
+        {{"--data-home", "-C", "d"}, refused("-C and --data-home exclude each other")},
         {{"--import", "-"}, expected({.mode = Mode::Import, .importFile = "-"})},
+        {{"--search", "--days"}, expected({.mode = Mode::Search, .searchText = "--days"})},
+        {{"--search="}, expected({.mode = Mode::Search, .searchText = ""})},
         {{"-C", "d", "--import", "cal.ics"},
             expected({.mode = Mode::Import, .directory = "d", .importFile = "cal.ics"})},
         // --help and --version answer at once, whatever follows.
@@ -69,6 +80,7 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"--agenda", "--raw", "--raw"}, refused("option '--raw' given twice")},
         {{"--agenda", "--ics"}, refused(onlyOne)},
         {{"--import", "a", "--headless"}, refused(onlyOne)},
+        {{"--search", "a", "--agenda"}, refused(onlyOne)},
         {{"--window", "--headless"}, refused(onlyOne)},
         {{"--raw"}, refused("option '--raw' goes only with --agenda")},
         {{"--ics", "--raw"}, refused("option '--raw' goes only with --agenda")},
@@ -81,7 +93,12 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"--window", "--scale", "17"}, refused("--scale takes a whole number from 1 to 16")},
         {{"--window", "--scale", "0"}, refused("--scale takes a whole number from 1 to 16")},
         {{"--window", "--scale", "2x"}, refused("--scale takes a whole number from 1 to 16")},
-        {{"--agenda", "--date", "2026-12-24"}, refused("--date takes a date in the form MM-DD-YYYY")},
+        {{"--agenda", "--date", "2026-1-24"}, refused("--date takes a date in the form MM-DD-YYYY or YYYY-MM-DD")},
+        {{"--agenda", "--date=12/24/2026"}, refused("--date takes a date in the form MM-DD-YYYY or YYYY-MM-DD")},
+        {{"--agenda", "--date="}, refused("--date takes a date in the form MM-DD-YYYY or YYYY-MM-DD")},
+        {{"--agenda", "--raw=yes"}, refused("option '--raw' takes no argument")},
+        {{"--frob=1"}, refused("unrecognized option '--frob'")},
+        {{"-C=d"}, refused("unrecognized option '-C=d'")},
         {{"--agenda", "--days", "367"}, refused("--days takes a whole number from 1 to 366")},
         {{"--agenda", "--days", ""}, refused("--days takes a whole number from 1 to 366")},
     };
@@ -91,6 +108,26 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
             arguments += " '" + argument + "'";
         EXPECT_EQ(describe(parseCommandLine(test.arguments)), test.result) << "daywise" << arguments;
     }
+}
+
+// Every path is taken from the caller's directory, whatever -C names.
+TEST(CommandLine, TakesEveryPathFromTheCallersDirectory)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string result;
+    };
+    Case const cases[] = {
+        {{"-C", "data", "--headless", "--dump", "d", "--pixels=../p", "--png", "/tmp/g"},
+            expected({.mode = Mode::Headless, .directory = "/home/u/data", .dumpFile = "/home/u/d",
+                .pixelsFile = "/home/u/../p", .pngFile = "/tmp/g"})},
+        {{"-C", "/srv/x", "--import", "cal.ics"},
+            expected({.mode = Mode::Import, .directory = "/srv/x", .importFile = "/home/u/cal.ics"})},
+        {{"--import", "-"}, expected({.mode = Mode::Import, .importFile = "-"})},
+        {{"--agenda", "--date", "12-24-2026"}, expected({.mode = Mode::Agenda, .agendaDate = "12-24-2026"})},
+    };
+    for (Case const& test : cases)
+        EXPECT_EQ(describe(parseCommandLine(test.arguments, "/home/u")), test.result) << test.arguments.front();
 }
 
 // Every option of the table is written as it is looked up, and a mode's

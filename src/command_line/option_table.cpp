@@ -18,14 +18,23 @@ std::optional<int> wholeNumber(std::string const& text)
     return value;
 }
 
-bool isDateText(std::string const& text)
+// True when text is digits and dashes in the places of form, where 9 stands
+// for a digit ("99-99-9999").
+bool hasForm(std::string const& text, std::string_view form)
 {
-    if (text.size() != 10 || text[2] != '-' || text[5] != '-')
-        return false;
-    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
+    return text.size() == form.size() && std::ranges::equal(text, form, [](char letter, char place) {
+        return place == '9' ? letter >= '0' && letter <= '9' : letter == place;
+    });
+}
+
+// A date as "mm-dd-yyyy", from that form or the ISO one "yyyy-mm-dd".
+std::optional<std::string> dateText(std::string const& text)
+{
+    if (hasForm(text, "99-99-9999"))
+        return text;
+    if (hasForm(text, "9999-99-99"))
+        return text.substr(5, 5) + "-" + text.substr(0, 4);
+    return std::nullopt;
 }
 
 template<std::optional<std::string> CommandLine::*field>
@@ -46,9 +55,9 @@ Stored storeScale(CommandLine& line, std::string const& value)
 
 Stored storeDate(CommandLine& line, std::string const& value)
 {
-    if (!isDateText(value))
-        return "--date takes a date in the form MM-DD-YYYY";
-    line.agendaDate = value;
+    line.agendaDate = dateText(value);
+    if (!line.agendaDate)
+        return "--date takes a date in the form MM-DD-YYYY or YYYY-MM-DD";
     return std::nullopt;
 }
 
@@ -61,6 +70,22 @@ Stored storeDays(CommandLine& line, std::string const& value)
     return std::nullopt;
 }
 
+Stored storeDirectory(CommandLine& line, std::string const& value)
+{
+    if (line.dataHome)
+        return "-C and --data-home exclude each other";
+    line.directory = value;
+    return std::nullopt;
+}
+
+Stored storeDataHome(CommandLine& line, std::string const&)
+{
+    if (line.directory)
+        return "-C and --data-home exclude each other";
+    line.dataHome = true;
+    return std::nullopt;
+}
+
 Stored storeRaw(CommandLine& line, std::string const&)
 {
     line.raw = true;
@@ -68,8 +93,17 @@ Stored storeRaw(CommandLine& line, std::string const&)
 }
 
 Option const options[] = {
-    {"-C", "DIR", {}, {}, storeText<&CommandLine::directory>, "work in DIR instead of the current directory",
-        "Work in\n.I dir\ninstead of the current directory: the data files are kept there."},
+    {"-C", "DIR", {}, {}, storeDirectory,
+        "work in DIR instead of the current directory; DAYWISE_DIR=DIR stands for it",
+        "Work in\n.I dir\ninstead of the current directory: the data files are kept there.\n"
+        "Without\n.B \\-C\nthe environment variable\n.B DAYWISE_DIR\nnames\n.I dir\nwhen it is set and not empty."},
+    {"--data-home", "", {}, {}, storeDataHome,
+        "work in DAYWISE_DIR, else in ${XDG_DATA_HOME:-~/.local/share}/daywise, which is created when missing "
+        "(the desktop entry starts daywise so)",
+        "Work in\n.BR DAYWISE_DIR ,\nor when that is not set in\n"
+        ".IR ${XDG_DATA_HOME:\\-\\(ti/.local/share}/daywise ,\n"
+        "created when missing: one calendar wherever\n.B daywise\nis started from.\n"
+        "The desktop entry starts\n.B daywise \\-\\-window \\-\\-data\\-home ."},
     {"--window", "", Mode::Window, {}, nullptr, "show the 640 x 350 picture in a window",
         "Show the picture in a window."},
     {"--scale", "N", {}, Mode::Window, storeScale, "N window pixels to a picture pixel across (1 to 16)",
@@ -91,8 +125,9 @@ Option const options[] = {
         "write the picture in its display colours to\n.I file\nas a PNG picture."},
     {"--agenda", "", Mode::Agenda, {}, nullptr, "print the appointments of today and exit",
         "Print the appointments of today and exit."},
-    {"--date", "MM-DD-YYYY", {}, Mode::Agenda, storeDate, "of this date instead of today",
-        "start from this date instead of today."},
+    {"--date", "MM-DD-YYYY", {}, Mode::Agenda, storeDate,
+        "of this date instead of today; YYYY-MM-DD is taken too",
+        "start from this date instead of today; the form\n.I yyyy\\-mm\\-dd\nis taken too."},
     {"--days", "N", {}, Mode::Agenda, storeDays, "of N days from it (1 to 366)",
         "print the appointments of\n.I n\ndays from the first, 1 to 366."},
     {"--raw", "", {}, Mode::Agenda, storeRaw, "print the file's own bytes (code page 437), control bytes as ?",
@@ -111,6 +146,14 @@ Option const options[] = {
         "date, a rule with COUNT, UNTIL, an interval or exceptions, a monthly rule, and\n"
         "so on) is listed on standard error with its date and summary; a line of counts\n"
         "ends the output. An appointment already in the file is not added again."},
+    {"--search", "TEXT", Mode::Search, {}, storeText<&CommandLine::searchText>,
+        "print each appointment whose text holds TEXT, in either case, with its kind and next date; status 1 "
+        "when none does",
+        "Print each appointment one of whose text lines holds\n.I text\n"
+        "without regard to case, in file order, and exit: a line with its kind in\n"
+        "words and the next date it falls on from today, then its text as\n.B \\-\\-agenda\n"
+        "prints it. The exit status is 0 when one was printed, 1 when none was, as\n"
+        ".BR grep (1)\nhas it, and 2 when\n.B DATEDATA.DAT\ncannot be read."},
     {"--help", "", Mode::Help, {}, nullptr, "show this help and exit",
         "Show a summary of the options and keys and exit."},
     {"--version", "", Mode::Version, {}, nullptr, "show the version and exit", "Show the version and exit."},
@@ -126,6 +169,11 @@ std::span<Option const> optionTable()
 Option const& modeOption(Mode mode)
 {
     return *std::ranges::find(options, std::optional {mode}, &Option::selects);
+}
+
+bool takesPath(Option const& option)
+{
+    return option.value == "FILE" || option.value == "DIR";
 }
 
 bool answersAtOnce(Mode mode)

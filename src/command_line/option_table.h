@@ -36,6 +36,9 @@ std::span<Option const> optionTable();
 // The option that selects the mode; every mode but Interactive has one.
 Option const& modeOption(Mode mode);
 
+// True for an option whose value is a path (FILE or DIR).
+bool takesPath(Option const& option);
+
 // True for the modes whose option is answered at once, whatever else the
 // command line holds: --help and --version.
 bool answersAtOnce(Mode mode);

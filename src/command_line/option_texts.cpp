@@ -138,7 +138,9 @@ std::string usageText()
                        "A keyboard-driven desk calendar, appointment keeper and program launcher.\n"
                        "It keeps DATEDATA.DAT, COLORS.DAT and LAUNCH.DAT in the current directory.\n"
                        "Without options it runs in the terminal, or in a window when there is no\n"
-                       "terminal but a display.\n"
+                       "terminal but a display. A value may also follow its option after \"=\"\n"
+                       "(--days=3); every FILE and DIR is taken from the directory daywise was\n"
+                       "started in.\n"
                        "\n";
     for (Option const& option : optionTable())
         appendEntry(text, indentOf(option), label(option), option.help);
@@ -192,7 +194,10 @@ std::string manualOptions()
         text += i + 2 < modes.size() ? ".BR " + roffName(modes[i]->name) + " ,\n"
             : i + 2 == modes.size()  ? ".B " + roffName(modes[i]->name) + "\nand\n"
                                      : ".B " + roffName(modes[i]->name) + "\n";
-    return text + "may be given, and an option that belongs to one of them is refused with\nanother.\n";
+    return text + "may be given, and an option that belongs to one of them is refused with\nanother.\n"
+                  "A value may also follow its option after\n.BR = ,\nas in\n.BR \\-\\-days=3 .\n"
+                  "Every\n.I file\nand\n.I dir\nis taken from the directory\n.B daywise\nwas started in, also with\n"
+                  ".BR \\-C .\n";
 }
 
 }
