@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/shell_command.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
 
@@ -22,31 +23,14 @@
 
 namespace {
 
+using testing_support::output;
+using testing_support::quoted;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // Built beside the program, where the program finds it.
 fs::path const holder = fs::path {DAYWISE_BINARY}.parent_path() / "daywise-hold";
-
-std::string quoted(std::string const& text)
-{
-    std::string result = "'";
-    for (char c : text)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string output(std::string const& command)
-{
-    std::string text;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-            text.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return text;
-}
 
 // A program file with the shell's metacharacters in its name, as a file
 // someone else left may have.
