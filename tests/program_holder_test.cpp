@@ -186,6 +186,37 @@ bool hasChildNamed(pid_t parent, std::string const& name)
     return false;
 }
 
+// The built daywise with --window on a display, in a directory, with no
+// terminal; killed, with what it became, when the object goes.
+struct StartedProgram {
+    StartedProgram(std::string const& display, fs::path const& directory) : pid {::fork()}
+    {
+        if (pid != 0)
+            return;
+        ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("PATH", "/usr/bin:/bin", 1);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::unsetenv("SDL_VIDEODRIVER");
+        int const none = ::open("/dev/null", O_RDWR);
+        ::dup2(none, 0);
+        ::dup2(none, 1);
+        ::dup2(none, 2);
+        if (::chdir(directory.c_str()) == 0)
+            ::execl(DAYWISE_BINARY, DAYWISE_BINARY, "--window", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ~StartedProgram()
+    {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    StartedProgram(StartedProgram const&) = delete;
+    StartedProgram& operator=(StartedProgram const&) = delete;
+
+    pid_t pid;
+};
+
 // From the window, with no terminal of its own, a text program runs in xterm
 // through the holder: the file's name never reaches a shell.
 TEST(LauncherFromTheWindow, AProgramRunsInXtermThroughTheHolderWithNoShell)
@@ -196,21 +227,8 @@ TEST(LauncherFromTheWindow, AProgramRunsInXtermThroughTheHolderWithNoShell)
     testing_support::TempDir const dir;
     writeProgram(dir.path(), "#!/bin/sh\r\necho hi\r\n");
     dir.write("LAUNCH.DAT", "1\r\n\"Tool\",\"C\",\".\",\"prog;touch PWNED\"\r\n");
-    pid_t const child = ::fork();
-    if (child == 0) {
-        ::setenv("DISPLAY", screen.name().c_str(), 1);
-        ::setenv("PATH", "/usr/bin:/bin", 1);
-        ::unsetenv("XDG_RUNTIME_DIR");
-        ::unsetenv("WAYLAND_DISPLAY");
-        ::unsetenv("SDL_VIDEODRIVER");
-        int const none = ::open("/dev/null", O_RDWR);
-        ::dup2(none, 0);
-        ::dup2(none, 1);
-        ::dup2(none, 2);
-        if (::chdir(dir.path().c_str()) == 0)
-            ::execl(DAYWISE_BINARY, DAYWISE_BINARY, "--window", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    StartedProgram const program {screen.name(), dir.path()};
+    pid_t const child = program.pid;
     Display* const display = XOpenDisplay(screen.name().c_str());
     ASSERT_TRUE(display);
     // The start writes COLORS.DAT; the window takes keys once it is shown.
@@ -228,8 +246,6 @@ TEST(LauncherFromTheWindow, AProgramRunsInXtermThroughTheHolderWithNoShell)
     EXPECT_TRUE(hasChildNamed(child, "daywise-hold")) << "the holder keeps the window open";
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(dir.exists("PWNED"));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
     XCloseDisplay(display);
 }
 
