@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -624,7 +625,15 @@ TEST(Launcher, AnEntrysCodePage437NamesReachTheFileSystemInTheLocalesCharacterSe
     };
     Case const cases[] {
         {"C.UTF-8", "M\xC3\xBCll", "Gr\xC3\xBCn"},
+        {"de_DE.ISO-8859-1", "M\xFCll", "Gr\xFCn"},
     };
+    // The 8-bit locale is built here, as few machines have it.
+    testing_support::TempDir const locales;
+    if (std::system(("localedef -i de_DE -f ISO-8859-1 " + (locales / "de_DE.ISO-8859-1").string() + " 2>/dev/null")
+                        .c_str())
+        != 0)
+        GTEST_SKIP() << "localedef cannot build de_DE.ISO-8859-1";
+    EnvironmentSetting const localePath {"LOCPATH", locales.path().string()};
     for (Case const& c : cases) {
         EnvironmentSetting const locale {"LC_ALL", c.locale};
         ProgramRun program;
@@ -638,6 +647,7 @@ TEST(Launcher, AnEntrysCodePage437NamesReachTheFileSystemInTheLocalesCharacterSe
                                                      "1");
         EXPECT_EQ(outcome.program, tool.string()) << c.locale;
     }
+    std::setlocale(LC_CTYPE, "C");
 }
 
 // PATH is looked at as DOS names are: a DOS program name finds the Linux
