@@ -53,8 +53,8 @@ std::optional<std::filesystem::path> findProgram(std::filesystem::path const& di
     return std::nullopt;
 }
 
-// The directory a program is looked up in needs searching: without that
-// permission every name in it would look missing.
+// A program not found may be there all the same, in a directory that cannot
+// be searched: then that is what failed.
 void checkSearchable(std::filesystem::path const& directory)
 {
     if (::access(directory.c_str(), X_OK) < 0)
@@ -113,12 +113,13 @@ std::filesystem::path locateProgramFile(Drives const& drives, std::string_view t
     std::optional<std::filesystem::path> const directory = followDirectories(from, path.names);
     if (!directory)
         throw console::FatalError {console::failure::pathNotFound};
-    checkSearchable(*directory);
     std::optional<std::filesystem::path> found = findProgram(*directory, name);
     if (!found && bare)
         found = findOnSearchPath(searchPath, name);
-    if (!found)
+    if (!found) {
+        checkSearchable(*directory);
         throw console::FatalError {console::failure::fileNotFound};
+    }
     checkRunnable(*found);
     return *found;
 }
