@@ -1,6 +1,7 @@
 # The Debian package of daywise, made by `cpack -G DEB` in a build tree
 # (tools/package): the program in /usr/bin, the window and iCalendar modules
-# in /usr/lib/daywise, the manual page, the desktop entry and its icon.
+# and the holder the window starts text programs through in /usr/lib/daywise,
+# the manual page, the desktop entry and its icon.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME daywise)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -16,6 +16,7 @@
 #include "frontends/loading/window_loader.h"
 #include "frontends/terminal/terminal_frontend.h"
 #include "handover/posix_programs.h"
+#include "handover/start_failure.h"
 #include "platform/descriptor_output.h"
 #include "platform/posix_files.h"
 #include "platform/system_clock.h"
@@ -108,7 +109,7 @@ int runInteractive(daywise::CommandLine const& line)
     try {
         programs.startProgram(outcome.program);
     } catch (console::FatalError const& error) {
-        std::fprintf(stderr, "daywise: %s: %s\n", outcome.program.c_str(), error.message.c_str());
+        std::fputs(handover::startFailureLine(outcome.program, error.message).c_str(), stderr);
     }
     return 1;
 }

@@ -2,14 +2,19 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "support/child_process.h"
 #include "support/program_run.h"
 
 using testing_support::ProgramRun;
@@ -483,22 +488,26 @@ int runHeadless(fs::path const& directory, std::string const& keys)
 
 TEST(Launcher, AnEntryStartsItsProgramInItsDirectory)
 {
+    fs::perms const readable = fs::perms::owner_read | fs::perms::owner_write;
     struct Case {
         char const* what;
         char const* file;
         char const* typed;
         fs::perms permissions;
+        char const* content = "#!/bin/sh\npwd > marker\nexit 3\n";
     };
     Case const cases[] {
-        {"batch file through the shell", "Mark.bat", "MARK", fs::perms::owner_read | fs::perms::owner_write},
+        {"batch file through the shell", "Mark.bat", "MARK", readable},
         {"executable started itself", "stamp", "STAMP", fs::perms::owner_all},
+        {"batch file with DOS line ends", "DOS.BAT", "DOS.BAT", readable, "echo Hello\r\npwd > marker\r\nexit 3\r\n"},
+        {"batch file with CRs alone", "MAC.BAT", "mac", readable, "pwd > marker\rexit 3\r"},
     };
     for (Case const& c : cases) {
         testing_support::TempDir const data;
         testing_support::TempDir const target;
         fs::create_directory(target / "Run Here");
         fs::path const script = target / "Run Here" / c.file;
-        std::ofstream {script} << "#!/bin/sh\npwd > marker\nexit 3\n";
+        std::ofstream {script} << c.content;
         fs::permissions(script, c.permissions);
         data.write("LAUNCH.DAT", "1\r\n" + entryLine("Marker", "c", dosTyped(target / "run here"), c.typed));
         EXPECT_EQ(runHeadless(data.path(),
@@ -508,6 +517,173 @@ TEST(Launcher, AnEntryStartsItsProgramInItsDirectory)
             << c.what << ": the program took over";
         EXPECT_EQ(target.read("Run Here/marker"), (target / "Run Here").string() + "\n") << c.what;
         EXPECT_NE(data.read("screen.txt").find("PROGRAM LAUNCHER"), std::string::npos) << c.what;
+        EXPECT_EQ(target.read(fs::path {"Run Here"} / c.file), c.content) << c.what << ": the file stays as it was";
+        EXPECT_EQ(std::distance(fs::directory_iterator {target / "Run Here"}, fs::directory_iterator {}), 2)
+            << c.what << ": nothing written beside it";
+    }
+}
+
+// The launcher as a user without rights of its own: permission cases mean
+// nothing to root, so a run as root drops to nobody, who is given the files.
+constexpr uid_t nobody = 65534;
+
+testing_support::Finished runLauncherEntry(fs::path const& directory, std::vector<std::string> const& environment = {})
+{
+    std::vector<std::string> command {DAYWISE_BINARY, "--headless", "--dump", "screen.txt"};
+    if (::geteuid() == 0) {
+        for (auto const& entry : fs::recursive_directory_iterator {directory})
+            EXPECT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0);
+        EXPECT_EQ(::chown(directory.c_str(), nobody, nobody), 0);
+        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    return testing_support::runProgram(command, directory, "\x1b" "1", environment);
+}
+
+// What stops a program from starting is named as it is: on the screen while
+// the program is still looked for, on standard error once the screen is
+// given back and the exec fails.
+TEST(Launcher, AProgramThatCannotStartSaysWhatFailed)
+{
+    fs::perms const searchless = fs::perms::owner_read | fs::perms::owner_write;
+    struct Case {
+        char const* what;
+        char const* file;
+        char const* content;
+        fs::perms directoryPermissions;
+        char const* onScreen;  // the fatal message, or nullptr when the exec fails
+        char const* error;     // the end of the line on standard error
+    };
+    Case const cases[] {
+        {"a directory without search permission", "prog", "#!/bin/sh\n", searchless, "Permission denied", ""},
+        {"no program this machine runs", "prog", "not a program\n", fs::perms::owner_all, nullptr,
+            ": Bad file format\n"},
+        {"a missing interpreter", "prog", "#!/no/such/shell\n", fs::perms::owner_all, nullptr, ": File not found\n"},
+    };
+    for (Case const& c : cases) {
+        testing_support::TempDir const data;
+        fs::create_directory(data / "Tools");
+        data.write(fs::path {"Tools"} / c.file, c.content);
+        fs::permissions(data / "Tools" / c.file, fs::perms::owner_all);
+        data.write("LAUNCH.DAT", "1\r\n" + entryLine("Tool", "C", "TOOLS", c.file));
+        fs::permissions(data / "Tools", c.directoryPermissions);
+        testing_support::Finished const run = runLauncherEntry(data.path());
+        fs::permissions(data / "Tools", fs::perms::owner_all);
+        EXPECT_EQ(run.status, 1) << c.what;
+        if (c.onScreen) {
+            EXPECT_NE(data.read("screen.txt").find(c.onScreen), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(run.errors, "daywise: " + (data / "Tools" / c.file).string() + c.error) << c.what;
+        }
+    }
+}
+
+TEST(Launcher, AFailedStartShowsThePathWithItsControlCharactersAsQuestionMarks)
+{
+    testing_support::TempDir const parent;
+    fs::permissions(parent.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::path const data = parent / "d\x1b]2;PWNED\x07";
+    fs::create_directory(data);
+    std::ofstream {data / "prog"} << "not a program\n";
+    fs::permissions(data / "prog", fs::perms::owner_all);
+    std::ofstream {data / "LAUNCH.DAT"} << "1\r\n" + entryLine("Tool", "C", ".", "PROG");
+    testing_support::Finished const run = runLauncherEntry(data);
+    EXPECT_EQ(run.errors, "daywise: " + (parent / "d?]2;PWNED?" / "prog").string() + ": Bad file format\n");
+}
+
+// Sets an environment variable for the life of the object.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(char const* name, std::string const& value) : name_ {name}
+    {
+        if (char const* before = std::getenv(name))
+            before_ = before;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentSetting()
+    {
+        if (before_)
+            ::setenv(name_, before_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvironmentSetting(EnvironmentSetting const&) = delete;
+    EnvironmentSetting& operator=(EnvironmentSetting const&) = delete;
+
+private:
+    char const* name_;
+    std::optional<std::string> before_;
+};
+
+// The entry's texts are code page 437; the file system's names are those of
+// the locale's character set.
+TEST(Launcher, AnEntrysCodePage437NamesReachTheFileSystemInTheLocalesCharacterSet)
+{
+    struct Case {
+        char const* locale;
+        std::string directoryOnDisk;
+        std::string programOnDisk;
+    };
+    Case const cases[] {
+        {"C.UTF-8", "M\xC3\xBCll", "Gr\xC3\xBCn"},
+        {"de_DE.ISO-8859-1", "M\xFCll", "Gr\xFCn"},
+    };
+    // The 8-bit locale is built here, as few machines have it.
+    testing_support::TempDir const locales;
+    if (std::system(("localedef -i de_DE -f ISO-8859-1 " + (locales / "de_DE.ISO-8859-1").string() + " 2>/dev/null")
+                        .c_str())
+        != 0)
+        GTEST_SKIP() << "localedef cannot build de_DE.ISO-8859-1";
+    EnvironmentSetting const localePath {"LOCPATH", locales.path().string()};
+    for (Case const& c : cases) {
+        EnvironmentSetting const locale {"LC_ALL", c.locale};
+        ProgramRun program;
+        program.programs = handover::PosixPrograms {program.dir.path()};
+        fs::create_directory(program.dir / c.directoryOnDisk);
+        fs::path const tool = program.dir / c.directoryOnDisk / c.programOnDisk;
+        std::ofstream {tool} << "#!/bin/sh\n";
+        fs::permissions(tool, fs::perms::owner_all);
+        program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Tool", "C", "M\x81LL", "gr\x81n"));
+        session::Outcome const outcome = program.run("\x1b"
+                                                     "1");
+        EXPECT_EQ(outcome.program, tool.string()) << c.locale;
+    }
+    std::setlocale(LC_CTYPE, "C");
+}
+
+// PATH is looked at as DOS names are: a DOS program name finds the Linux
+// program, in any case; a relative directory on it is passed over, since the
+// entry's directory would change what it means.
+TEST(Launcher, ADosProgramNameFindsTheLinuxProgramOnPath)
+{
+    testing_support::TempDir const tools;
+    fs::create_directory(tools / "bin");
+    for (char const* name : {"date", "bin/reltool"}) {
+        std::ofstream {tools / name} << "#!/bin/sh\n";
+        fs::permissions(tools / name, fs::perms::owner_all);
+    }
+    std::string const relative = fs::relative(tools / "bin", fs::current_path()).string();
+    EnvironmentSetting const path {"PATH", relative + ":" + tools.path().string()};
+    struct Case {
+        char const* typed;
+        std::string found;  // empty when it is not found
+    };
+    Case const cases[] {
+        {"DATE.EXE", (tools / "date").string()},
+        {"Date.Com", (tools / "date").string()},
+        {"DATE", (tools / "date").string()},
+        {"reltool", ""},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program;
+        program.dir.write("LAUNCH.DAT", "1\r\n" + entryLine("Tool", "C", "\\", c.typed));
+        session::Outcome const outcome = program.run("\x1b"
+                                                     "1");
+        EXPECT_EQ(outcome.program, c.found) << c.typed;
+        if (c.found.empty()) {
+            EXPECT_TRUE(program.screen.rowText(22) == padded("File not found", 80)
+                || program.screen.rowText(23) == padded("File not found", 80))
+                << c.typed;
+        }
     }
 }
 

@@ -78,7 +78,7 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     std::filesystem::path const root = unpacked(package, work);
 
     for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/lib/daywise/daywise-ical.so",
-             "usr/share/man/man1/daywise.1", "usr/share/applications/daywise.desktop",
+             "usr/lib/daywise/daywise-hold", "usr/share/man/man1/daywise.1", "usr/share/applications/daywise.desktop",
              "usr/share/icons/hicolor/scalable/apps/daywise.svg"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
     std::filesystem::path const program = root / "usr/bin/daywise";

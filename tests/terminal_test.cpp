@@ -17,10 +17,13 @@
 #include <unistd.h>
 
 #include "support/child_process.h"
+#include "support/shell_command.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
 
 using testing_support::linesOf;
+using testing_support::output;
+using testing_support::quoted;
 using testing_support::TempDir;
 
 namespace {
@@ -32,26 +35,6 @@ std::string fixedDay()
     for (std::string const& entry : testing_support::fakeClockOn("2026-12-22"))
         words += " '" + entry + "'";
     return words + " ";
-}
-
-std::string quoted(std::string const& text)
-{
-    std::string result = "'";
-    for (char c : text)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string output(std::string const& command)
-{
-    std::string text;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-            text.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return text;
 }
 
 // The column (from 0) of a byte of a UTF-8 line: the characters before it.

@@ -22,6 +22,8 @@ inline constexpr char const* permissionDenied = "Permission denied";
 inline constexpr char const* accessError = "Path/File access error";
 inline constexpr char const* diskNotReady = "Disk not ready";
 inline constexpr char const* badFileName = "Bad file name";
+// A file marked executable that is no program this machine can run.
+inline constexpr char const* badFileFormat = "Bad file format";
 }
 
 }

@@ -6,7 +6,7 @@ namespace handover {
 
 Drives::Drives(std::filesystem::path const& start)
 {
-    directories_.fill(start.lexically_normal());
+    directories_.fill(std::filesystem::absolute(start).lexically_normal());
 }
 
 std::size_t Drives::indexOf(char drive)

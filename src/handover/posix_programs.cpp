@@ -1,30 +1,21 @@
 #include "handover/posix_programs.h"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
 
-#include "platform/failure_message.h"
 #include "handover/internal_commands.h"
 #include "handover/program_lookup.h"
+#include "handover/program_start.h"
 #include "handover/terminal_need.h"
+#include "platform/failure_message.h"
+#include "platform/module_loader.h"
 
 namespace handover {
 
 namespace {
-
-// The shell that runs .BAT and .SH files.
-constexpr char const* scriptShell = "/bin/sh";
-
-std::vector<char*> argumentVector(std::vector<std::string>& arguments)
-{
-    std::vector<char*> vector;
-    for (std::string& argument : arguments)
-        vector.push_back(argument.data());
-    vector.push_back(nullptr);
-    return vector;
-}
 
 std::string_view searchPath()
 {
@@ -34,27 +25,36 @@ std::string_view searchPath()
 
 }
 
-PosixPrograms::PosixPrograms() : drives_ {std::filesystem::current_path()}
+PosixPrograms::PosixPrograms() : PosixPrograms {std::filesystem::current_path()}
 {
+}
+
+PosixPrograms::PosixPrograms(std::filesystem::path const& start)
+    : drives_ {start}, fileNames_ {agenda::localeSpelling()}
+{
+}
+
+std::string PosixPrograms::fileName(std::string const& text) const
+{
+    std::string name;
+    fileNames_.append(name, text);
+    return name;
 }
 
 std::string PosixPrograms::locateProgram(std::string const& programFile)
 {
-    return locateProgramFile(drives_, programFile, searchPath()).string();
+    return locateProgramFile(drives_, fileName(programFile), searchPath()).string();
 }
 
 void PosixPrograms::startProgram(std::string const& located)
 {
     if (::chdir(drives_.currentDirectory().c_str()) < 0)
         platform::failWithErrno();
-    std::vector<std::string> arguments {located};
-    if (runsThroughShell(located))
-        arguments.insert(arguments.begin(), scriptShell);
     if (textPrograms_ == TextPrograms::InTerminalEmulator && needsTerminal(located))
-        arguments = inTerminalEmulator(std::move(arguments), searchPath());
-    std::vector<char*> const argv = argumentVector(arguments);
-    ::execv(argv[0], argv.data());
-    platform::failWithErrno();
+        if (std::optional<std::filesystem::path> const holder = platform::findBesideProgram("daywise-hold"))
+            if (auto command = inTerminalEmulator(*holder, located, searchPath()))
+                executeCommand(std::move(*command));
+    executeProgram(located);
 }
 
 std::string PosixPrograms::selectDrive(std::string const& drive)
@@ -64,7 +64,7 @@ std::string PosixPrograms::selectDrive(std::string const& drive)
 
 std::string PosixPrograms::changeDirectory(std::string const& directory)
 {
-    return directoryCommand(drives_, directory);
+    return directoryCommand(drives_, fileName(directory));
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "agenda/text_spelling.h"
 #include "console/programs.h"
 #include "handover/drives.h"
 
@@ -12,15 +13,19 @@ namespace handover {
 // the data files, stays where it is until a program takes over.
 class PosixPrograms final : public console::Programs {
 public:
-    // The drives start at the working directory.
+    // The drives start at the working directory. The entry's texts are code
+    // page 437 and become file names in the locale's character set (UTF-8 in
+    // a UTF-8 locale), read when the object is made.
     PosixPrograms();
-    explicit PosixPrograms(std::filesystem::path const& start) : drives_ {start} { }
+    explicit PosixPrograms(std::filesystem::path const& start);
 
     std::string locateProgram(std::string const& programFile) override;
-    // A .BAT or .SH file runs as "/bin/sh FILE"; anything else is executed
-    // itself, with no shell between, in the current drive's directory. With
-    // TextPrograms::InTerminalEmulator a program that needs a terminal
-    // (needsTerminal) runs in the desktop's terminal emulator.
+    // Runs the program in the current drive's directory with no shell
+    // between (executeProgram). With TextPrograms::InTerminalEmulator a
+    // program that needs a terminal (needsTerminal) runs in the desktop's
+    // terminal emulator through the holder, daywise-hold, found beside the
+    // program as its modules are; without an emulator or the holder it runs
+    // here.
     void startProgram(std::string const& located) override;
 
     // Carried out here, on the drives, as the DOS drive and CD commands are.
@@ -34,7 +39,10 @@ public:
     Drives const& drives() const { return drives_; }
 
 private:
+    std::string fileName(std::string const& text) const;
+
     Drives drives_;
+    agenda::TextSpelling fileNames_;
     TextPrograms textPrograms_ = TextPrograms::Here;
 };
 

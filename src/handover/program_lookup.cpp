@@ -24,16 +24,41 @@ bool hasExtension(std::string_view extension, std::filesystem::path const& file)
     return true;
 }
 
+bool isExecutable(std::filesystem::path const& file)
+{
+    return ::access(file.c_str(), X_OK) == 0;
+}
+
+// A DOS program's name with .EXE or .COM stands also for a Linux program
+// without them ("DATE.EXE" for date); empty for any other name.
+std::string withoutDosProgramExtension(std::string const& name)
+{
+    std::filesystem::path const file {name};
+    if (!hasExtension(".exe", file) && !hasExtension(".com", file))
+        return {};
+    return file.stem().string();
+}
+
 std::optional<std::filesystem::path> findProgram(std::filesystem::path const& directory, std::string const& name)
 {
     if (auto found = findEntry(directory, name, EntryKind::File))
         return found;
-    if (std::filesystem::path {name}.has_extension())
-        return std::nullopt;
+    if (std::filesystem::path {name}.has_extension()) {
+        std::string const stem = withoutDosProgramExtension(name);
+        return stem.empty() ? std::nullopt : findEntry(directory, stem, EntryKind::File);
+    }
     for (char const* extension : {".EXE", ".COM", ".BAT"})
         if (auto found = findEntry(directory, name + extension, EntryKind::File))
             return found;
     return std::nullopt;
+}
+
+// A program not found may be there all the same, in a directory that cannot
+// be searched: then that is what failed.
+void checkSearchable(std::filesystem::path const& directory)
+{
+    if (::access(directory.c_str(), X_OK) < 0)
+        platform::failWithErrno();
 }
 
 // A file the shell reads needs reading; any other needs executing.
@@ -47,23 +72,32 @@ void checkRunnable(std::filesystem::path const& file)
 
 std::optional<std::filesystem::path> findOnSearchPath(std::string_view searchPath, std::string_view name)
 {
+    std::string const stem = withoutDosProgramExtension(std::string {name});
     while (!searchPath.empty()) {
         std::size_t const end = searchPath.find(':');
-        std::string_view const directory = searchPath.substr(0, end);
+        std::filesystem::path const directory {searchPath.substr(0, end)};
         searchPath.remove_prefix(end == std::string_view::npos ? searchPath.size() : end + 1);
-        if (directory.empty())
+        if (!directory.is_absolute())
             continue;
-        std::filesystem::path candidate = std::filesystem::path {directory} / std::filesystem::path {name};
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
+        for (std::string_view const candidate : {name, std::string_view {stem}}) {
+            if (candidate.empty())
+                continue;
+            std::optional<std::filesystem::path> found = findEntry(directory, candidate, EntryKind::File);
+            if (found && isExecutable(*found))
+                return found;
+        }
     }
     return std::nullopt;
 }
 
+bool isBatchFile(std::filesystem::path const& file)
+{
+    return hasExtension(".bat", file);
+}
+
 bool runsThroughShell(std::filesystem::path const& file)
 {
-    return hasExtension(".bat", file) || hasExtension(".sh", file);
+    return isBatchFile(file) || hasExtension(".sh", file);
 }
 
 std::filesystem::path locateProgramFile(Drives const& drives, std::string_view typed, std::string_view searchPath)
@@ -82,8 +116,10 @@ std::filesystem::path locateProgramFile(Drives const& drives, std::string_view t
     std::optional<std::filesystem::path> found = findProgram(*directory, name);
     if (!found && bare)
         found = findOnSearchPath(searchPath, name);
-    if (!found)
+    if (!found) {
+        checkSearchable(*directory);
         throw console::FatalError {console::failure::fileNotFound};
+    }
     checkRunnable(*found);
     return *found;
 }

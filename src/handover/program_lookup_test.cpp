@@ -32,8 +32,13 @@ TEST(ProgramLookup, FindsTheFileAsDosWouldThenOnPath)
     makeFile(current / "plain.txt", readable);
     makeFile(current / "sub" / "Prog.COM", executable);
     makeFile(onPath / "pathtool", executable);
+    makeFile(onPath / "date", executable);
+    makeFile(onPath / "Held", readable);
+    makeFile(onPath / "bin" / "reltool", executable);
     fs::create_directories(current / "dironly");
-    std::string const searchPath = "/nonexistent::" + onPath.path().string();
+    // A relative directory names a place only from where this process stands.
+    std::string const relative = fs::relative(onPath / "bin", fs::current_path()).string();
+    std::string const searchPath = "/nonexistent::" + relative + ":" + onPath.path().string();
     Drives const drives {current.path()};
     struct Case {
         std::string typed;
@@ -51,6 +56,13 @@ TEST(ProgramLookup, FindsTheFileAsDosWouldThenOnPath)
         {"C:TOOL", current / "Tool.EXE", ""},
         {(current / "runme").string(), current / "runme", ""},
         {"pathtool", onPath / "pathtool", ""},
+        {"PATHTOOL", onPath / "pathtool", ""},
+        {"DATE.EXE", onPath / "date", ""},
+        {"date.com", onPath / "date", ""},
+        {"RUNME.EXE", current / "runme", ""},
+        {"held", {}, "File not found"},
+        {"reltool", {}, "File not found"},
+        {"date.bat", {}, "File not found"},
         {"sub\\pathtool", {}, "File not found"},
         {"nosuch\\prog", {}, "Path not found"},
         {"nothing", {}, "File not found"},

@@ -28,14 +28,13 @@ bool needsTerminal(std::filesystem::path const& program)
     return !libraries || std::none_of(libraries->begin(), libraries->end(), isDisplayLibrary);
 }
 
-std::vector<std::string> inTerminalEmulator(std::vector<std::string> arguments, std::string_view searchPath)
+std::optional<std::vector<std::string>> inTerminalEmulator(std::filesystem::path const& holder,
+    std::filesystem::path const& located, std::string_view searchPath)
 {
     for (std::string_view const emulator : {"x-terminal-emulator", "xterm"})
-        if (std::optional<std::filesystem::path> found = findOnSearchPath(searchPath, emulator)) {
-            arguments.insert(arguments.begin(), {found->string(), "-e"});
-            return arguments;
-        }
-    return arguments;
+        if (std::optional<std::filesystem::path> found = findOnSearchPath(searchPath, emulator))
+            return std::vector<std::string> {found->string(), "-e", holder.string(), located.string()};
+    return std::nullopt;
 }
 
 }

@@ -31,7 +31,7 @@ TEST(TerminalNeed, ScriptsAndTextProgramsNeedATerminalProgramsOfTheDisplayDoNot)
         EXPECT_EQ(needsTerminal(c.program), c.expected) << c.program;
 }
 
-TEST(TerminalNeed, AProgramRunsInXTerminalEmulatorElseXterm)
+TEST(TerminalNeed, AProgramRunsInXTerminalEmulatorElseXtermThroughTheHolder)
 {
     testing_support::TempDir both;
     testing_support::TempDir onlyXterm;
@@ -39,13 +39,13 @@ TEST(TerminalNeed, AProgramRunsInXTerminalEmulatorElseXterm)
         dir->write(name, "#!/bin/sh\n");
         std::filesystem::permissions(dir->path() / name, std::filesystem::perms::owner_all);
     }
-    std::vector<std::string> const program {"/bin/sh", "/home/me/RUN.BAT"};
-    EXPECT_EQ(inTerminalEmulator(program, both.path().string() + ":" + onlyXterm.path().string()),
-        (std::vector<std::string> {(both.path() / "x-terminal-emulator").string(), "-e", "/bin/sh",
-            "/home/me/RUN.BAT"}));
-    EXPECT_EQ(inTerminalEmulator(program, onlyXterm.path().string()),
-        (std::vector<std::string> {(onlyXterm.path() / "xterm").string(), "-e", "/bin/sh", "/home/me/RUN.BAT"}));
-    EXPECT_EQ(inTerminalEmulator(program, "/nowhere"), program);
+    std::filesystem::path const holder = "/opt/daywise/lib/daywise/daywise-hold";
+    std::filesystem::path const program = "/home/me/prog;touch PWNED";
+    EXPECT_EQ(inTerminalEmulator(holder, program, both.path().string() + ":" + onlyXterm.path().string()),
+        (std::vector<std::string> {(both.path() / "x-terminal-emulator").string(), "-e", holder, program}));
+    EXPECT_EQ(inTerminalEmulator(holder, program, onlyXterm.path().string()),
+        (std::vector<std::string> {(onlyXterm.path() / "xterm").string(), "-e", holder, program}));
+    EXPECT_EQ(inTerminalEmulator(holder, program, "/nowhere"), std::nullopt);
 }
 
 }

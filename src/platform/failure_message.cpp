@@ -27,6 +27,7 @@ std::string failureMessage(int errorNumber)
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ: return badFileName;
+    case ENOEXEC: return badFileFormat;
     default: return accessError;
     }
 }
