@@ -16,6 +16,7 @@
 #include "frontends/loading/window_loader.h"
 #include "frontends/terminal/terminal_frontend.h"
 #include "platform/descriptor_output.h"
+#include "platform/failure_naming_files.h"
 #include "platform/posix_files.h"
 #include "platform/posix_programs.h"
 #include "platform/system_clock.h"
@@ -94,7 +95,8 @@ int runInteractive(daywise::CommandLine const& line)
     }
     console::Screen screen;
     platform::SystemClock clock;
-    platform::PosixFiles files {"."};
+    platform::PosixFiles posixFiles {"."};
+    platform::FailureNamingFiles files {posixFiles};
     platform::PosixPrograms programs;
     // Started from the desktop, a window has no terminal for a text program
     // to show itself in: it gets one of its own.
@@ -103,6 +105,8 @@ int runInteractive(daywise::CommandLine const& line)
     session::Session session {{screen, *frontend, clock, files, programs}};
     session::Outcome const outcome = session::run(session);
     frontend->finish(screen);
+    if (!files.firstFailure().empty())
+        std::fprintf(stderr, "daywise: %s\n", files.firstFailure().c_str());
     if (outcome.program.empty())
         return outcome.status;
     try {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -69,6 +72,27 @@ TEST(Headless, AFatalErrorEndsWithStatusOne)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("Path/File access error"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Hit any key to return to system"), std::string::npos);
+    EXPECT_EQ(run.errors, "daywise: cannot open DATEDATA.DAT in " + dir.path().string() + ": Path/File access error\n");
+}
+
+// The screen shows the system's message alone; standard error says which file
+// failed, where, and what was being done.
+TEST(Headless, AStartWhereNothingCanBeCreatedSaysWhatFailed)
+{
+    TempDir dir;
+    // Root may write a directory whatever its mode; sysfs refuses it new files.
+    std::filesystem::path const readOnly = ::geteuid() == 0 ? "/sys/kernel" : dir / "read-only";
+    if (::geteuid() != 0) {
+        std::filesystem::create_directory(readOnly);
+        std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    auto const run = runProgram(daywiseOn("2026-12-22", {"-C", readOnly.string(), "--headless"}), dir.path());
+    EXPECT_EQ(run.status, 1);
+    auto const rows = linesOf(run.output);
+    ASSERT_EQ(rows.size(), 43u);
+    EXPECT_NE(std::ranges::find(rows, std::string {"Permission denied"} + std::string(63, ' ')), rows.end())
+        << run.output;
+    EXPECT_EQ(run.errors, "daywise: cannot create DATEDATA.DAT in " + readOnly.string() + ": Permission denied\n");
 }
 
 TEST(Headless, HelpVersionAndBadOptions)
@@ -83,7 +107,10 @@ TEST(Headless, HelpVersionAndBadOptions)
     auto const bad = runProgram({DAYWISE_BINARY, "--frobnicate"}, dir.path());
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.errors.find("--frobnicate"), std::string::npos);
-    EXPECT_FALSE(dir.exists("DATEDATA.DAT")) << "nothing is created for --help or a bad option";
+    auto const noTerminal = runProgram({DAYWISE_BINARY}, dir.path(), "", {"DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(noTerminal.status, 2);
+    EXPECT_EQ(noTerminal.errors, "daywise: no terminal to run in (try --window, or --agenda to print the appointments)\n");
+    EXPECT_FALSE(dir.exists("DATEDATA.DAT")) << "nothing is created for --help, a bad option or no terminal";
 }
 
 // DAYWISE_DIR stands for -C; -C wins over it; every path is taken from where
