@@ -78,7 +78,8 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     std::filesystem::path const root = unpacked(package, work);
 
     for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/lib/daywise/daywise-ical.so",
-             "usr/share/man/man1/daywise.1", "usr/share/applications/daywise.desktop",
+             "usr/share/man/man1/daywise.1.gz", "usr/share/applications/daywise.desktop",
+             "usr/share/doc/daywise/copyright", "usr/share/doc/daywise/changelog.gz",
              "usr/share/icons/hicolor/scalable/apps/daywise.svg"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
     std::filesystem::path const program = root / "usr/bin/daywise";
@@ -129,6 +130,22 @@ TEST(Package, DependsOnWhatTheProgramLinksAndRecommendsTheWindowsLibraries)
     ASSERT_NE(linked.find("[libc.so.6]"), std::string::npos) << linked;
     bool const runtimeLinkedIn = linked.find("[libstdc++.so.6]") == std::string::npos;
     EXPECT_EQ(depends.find("libstdc++6") == std::string::npos, runtimeLinkedIn) << depends << linked;
+}
+
+// lintian finds nothing at its default level: the binaries are stripped,
+// the manual page is compressed, the copyright file and the changelog are in
+// place, the maintainer is a real one, and the static libraries the program
+// links on purpose are overridden with the reason.
+TEST(Package, IsCleanToLintian)
+{
+    TempDir work;
+    std::filesystem::path const package = madePackage(work);
+    ASSERT_FALSE(package.empty());
+    auto const checked = runProgram({"lintian", "--fail-on", "error,warning", package.string()}, work.path());
+    EXPECT_EQ(checked.status, 0) << checked.output << checked.errors;
+    EXPECT_EQ(checked.output, "");
+    std::string const maintainer = runProgram({"dpkg-deb", "-f", package.string(), "Maintainer"}, work.path()).output;
+    EXPECT_EQ(maintainer.find("localhost"), std::string::npos) << maintainer;
 }
 
 }
