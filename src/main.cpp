@@ -121,8 +121,8 @@ int runInteractive(daywise::CommandLine const& line)
 // standard error, when it cannot.
 bool enterWorkingDirectory(daywise::CommandLine const& line)
 {
-    std::optional<daywise::WorkingDirectory> const directory = daywise::workingDirectory(
-        line, [](char const* name) -> char const* { return std::getenv(name); });
+    std::optional<daywise::WorkingDirectory> const directory
+        = daywise::workingDirectory(line, [](char const* name) -> char const* { return std::getenv(name); });
     if (!directory) {
         std::fputs("daywise: --data-home needs XDG_DATA_HOME or HOME to be set\n", stderr);
         return false;
@@ -163,8 +163,8 @@ int main(int argc, char** argv)
     }
     if (!enterWorkingDirectory(line))
         return 1;
-    if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
-        || line.mode == daywise::Mode::Import || line.mode == daywise::Mode::Search)
+    if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar || line.mode == daywise::Mode::Import
+        || line.mode == daywise::Mode::Search)
         return runPrintout(line);
     return runInteractive(line);
 }

@@ -109,7 +109,8 @@ TEST(Headless, HelpVersionAndBadOptions)
     EXPECT_NE(bad.errors.find("--frobnicate"), std::string::npos);
     auto const noTerminal = runProgram({DAYWISE_BINARY}, dir.path(), "", {"DISPLAY=", "WAYLAND_DISPLAY="});
     EXPECT_EQ(noTerminal.status, 2);
-    EXPECT_EQ(noTerminal.errors, "daywise: no terminal to run in (try --window, or --agenda to print the appointments)\n");
+    EXPECT_EQ(noTerminal.errors,
+        "daywise: no terminal to run in (try --window, or --agenda to print the appointments)\n");
     EXPECT_FALSE(dir.exists("DATEDATA.DAT")) << "nothing is created for --help, a bad option or no terminal";
 }
 

@@ -27,7 +27,9 @@ auto noting(FailureNamingFiles& files, std::string const& name, std::string_view
 class NamedLineSource final : public console::LineSource {
 public:
     NamedLineSource(std::unique_ptr<console::LineSource> source, FailureNamingFiles& files, std::string name)
-        : source_ {std::move(source)}, files_ {files}, name_ {std::move(name)}
+        : source_ {std::move(source)},
+          files_ {files},
+          name_ {std::move(name)}
     {
     }
 
@@ -51,8 +53,8 @@ private:
 
 }
 
-void FailureNamingFiles::noteFailure(
-    std::string const& name, std::string_view action, Creates creates, std::string const& message)
+void FailureNamingFiles::noteFailure(std::string const& name, std::string_view action, Creates creates,
+    std::string const& message)
 {
     if (!firstFailure_.empty())
         return;
