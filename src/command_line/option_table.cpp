@@ -102,7 +102,7 @@ Option const options[] = {
         "Work in\n.BR DAYWISE_DIR ,\nor when that is not set in\n"
         ".IR ${XDG_DATA_HOME:\\-\\(ti/.local/share}/daywise ,\n"
         "created when missing: one calendar wherever\n.B daywise\nis started from.\n"
-        "The desktop entry starts\n.B daywise \\-\\-window \\-\\-data\\-home ."},
+        "The desktop entry starts\n.BR \"daywise \\-\\-window \\-\\-data\\-home\" ."},
     {"--window", "", Mode::Window, {}, nullptr, "show the 640 x 350 picture in a window",
         "Show the picture in a window."},
     {"--scale", "N", {}, Mode::Window, storeScale, "N window pixels to a picture pixel across (1 to 16)",
