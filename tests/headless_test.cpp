@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "support/child_process.h"
@@ -16,6 +17,16 @@ using testing_support::daywiseOn;
 using testing_support::linesOf;
 using testing_support::runProgram;
 using testing_support::TempDir;
+
+namespace {
+
+// Every program the tests start works in the directory the test gives it: a
+// DAYWISE_DIR set in the shell that runs the tests would send each run to
+// that calendar instead. Taken away as the test program loads, before any
+// test starts a program or a tmux server.
+[[maybe_unused]] bool const daywiseDirCleared = ::unsetenv("DAYWISE_DIR") == 0;
+
+}
 
 TEST(Headless, DumpGivesTextAttributesPaletteAndCursor)
 {
@@ -82,6 +93,8 @@ TEST(Headless, AStartWhereNothingCanBeCreatedSaysWhatFailed)
     TempDir dir;
     // Root may write a directory whatever its mode; sysfs refuses it new files.
     std::filesystem::path const readOnly = ::geteuid() == 0 ? "/sys/kernel" : dir / "read-only";
+    if (::geteuid() == 0 && !std::filesystem::is_directory(readOnly))
+        GTEST_SKIP() << "no directory that root cannot write";
     if (::geteuid() != 0) {
         std::filesystem::create_directory(readOnly);
         std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
