@@ -6,6 +6,11 @@
 # dpkg-shlibdeps names the packages and their least versions.
 cmake_policy(SET CMP0057 NEW)
 
+if(NOT CPACK_PACKAGE_CONTACT)
+    message(FATAL_ERROR "The package needs a maintainer: configure with "
+        "-DDAYWISE_MAINTAINER=\"Name <address>\", or set DEBFULLNAME and DEBEMAIL")
+endif()
+
 # The packages a file links, as a Depends field: "libc6 (>= 2.36), ...".
 function(daywise_library_packages file result)
     set(work ${CPACK_PACKAGE_DIRECTORY}/shlibdeps)

@@ -18,6 +18,7 @@
 #include "handover/posix_programs.h"
 #include "handover/start_failure.h"
 #include "platform/descriptor_output.h"
+#include "platform/failure_naming_files.h"
 #include "platform/posix_files.h"
 #include "platform/system_clock.h"
 #include "platform/whole_input.h"
@@ -95,7 +96,8 @@ int runInteractive(daywise::CommandLine const& line)
     }
     console::Screen screen;
     platform::SystemClock clock;
-    platform::PosixFiles files {"."};
+    platform::PosixFiles posixFiles {"."};
+    platform::FailureNamingFiles files {posixFiles};
     handover::PosixPrograms programs;
     // Started from the desktop, a window has no terminal for a text program
     // to show itself in: it gets one of its own.
@@ -104,6 +106,8 @@ int runInteractive(daywise::CommandLine const& line)
     session::Session session {{screen, *frontend, clock, files, programs}};
     session::Outcome const outcome = session::run(session);
     frontend->finish(screen);
+    if (!files.firstFailure().empty())
+        std::fprintf(stderr, "daywise: %s\n", files.firstFailure().c_str());
     if (outcome.program.empty())
         return outcome.status;
     try {
@@ -118,8 +122,8 @@ int runInteractive(daywise::CommandLine const& line)
 // standard error, when it cannot.
 bool enterWorkingDirectory(daywise::CommandLine const& line)
 {
-    std::optional<daywise::WorkingDirectory> const directory = daywise::workingDirectory(
-        line, [](char const* name) -> char const* { return std::getenv(name); });
+    std::optional<daywise::WorkingDirectory> const directory
+        = daywise::workingDirectory(line, [](char const* name) -> char const* { return std::getenv(name); });
     if (!directory) {
         std::fputs("daywise: --data-home needs XDG_DATA_HOME or HOME to be set\n", stderr);
         return false;
@@ -160,8 +164,8 @@ int main(int argc, char** argv)
     }
     if (!enterWorkingDirectory(line))
         return 1;
-    if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
-        || line.mode == daywise::Mode::Import || line.mode == daywise::Mode::Search)
+    if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar || line.mode == daywise::Mode::Import
+        || line.mode == daywise::Mode::Search)
         return runPrintout(line);
     return runInteractive(line);
 }

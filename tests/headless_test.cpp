@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -13,6 +17,16 @@ using testing_support::daywiseOn;
 using testing_support::linesOf;
 using testing_support::runProgram;
 using testing_support::TempDir;
+
+namespace {
+
+// Every program the tests start works in the directory the test gives it: a
+// DAYWISE_DIR set in the shell that runs the tests would send each run to
+// that calendar instead. Taken away as the test program loads, before any
+// test starts a program or a tmux server.
+[[maybe_unused]] bool const daywiseDirCleared = ::unsetenv("DAYWISE_DIR") == 0;
+
+}
 
 TEST(Headless, DumpGivesTextAttributesPaletteAndCursor)
 {
@@ -69,6 +83,29 @@ TEST(Headless, AFatalErrorEndsWithStatusOne)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("Path/File access error"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Hit any key to return to system"), std::string::npos);
+    EXPECT_EQ(run.errors, "daywise: cannot open DATEDATA.DAT in " + dir.path().string() + ": Path/File access error\n");
+}
+
+// The screen shows the system's message alone; standard error says which file
+// failed, where, and what was being done.
+TEST(Headless, AStartWhereNothingCanBeCreatedSaysWhatFailed)
+{
+    TempDir dir;
+    // Root may write a directory whatever its mode; sysfs refuses it new files.
+    std::filesystem::path const readOnly = ::geteuid() == 0 ? "/sys/kernel" : dir / "read-only";
+    if (::geteuid() == 0 && !std::filesystem::is_directory(readOnly))
+        GTEST_SKIP() << "no directory that root cannot write";
+    if (::geteuid() != 0) {
+        std::filesystem::create_directory(readOnly);
+        std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    auto const run = runProgram(daywiseOn("2026-12-22", {"-C", readOnly.string(), "--headless"}), dir.path());
+    EXPECT_EQ(run.status, 1);
+    auto const rows = linesOf(run.output);
+    ASSERT_EQ(rows.size(), 43u);
+    EXPECT_NE(std::ranges::find(rows, std::string {"Permission denied"} + std::string(63, ' ')), rows.end())
+        << run.output;
+    EXPECT_EQ(run.errors, "daywise: cannot create DATEDATA.DAT in " + readOnly.string() + ": Permission denied\n");
 }
 
 TEST(Headless, HelpVersionAndBadOptions)
@@ -83,7 +120,11 @@ TEST(Headless, HelpVersionAndBadOptions)
     auto const bad = runProgram({DAYWISE_BINARY, "--frobnicate"}, dir.path());
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.errors.find("--frobnicate"), std::string::npos);
-    EXPECT_FALSE(dir.exists("DATEDATA.DAT")) << "nothing is created for --help or a bad option";
+    auto const noTerminal = runProgram({DAYWISE_BINARY}, dir.path(), "", {"DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(noTerminal.status, 2);
+    EXPECT_EQ(noTerminal.errors,
+        "daywise: no terminal to run in (try --window, or --agenda to print the appointments)\n");
+    EXPECT_FALSE(dir.exists("DATEDATA.DAT")) << "nothing is created for --help, a bad option or no terminal";
 }
 
 // DAYWISE_DIR stands for -C; -C wins over it; every path is taken from where

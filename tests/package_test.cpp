@@ -4,7 +4,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -44,24 +48,51 @@ std::filesystem::path unpacked(std::filesystem::path const& package, TempDir con
     return root;
 }
 
-// Starts the program with --window on SDL's offscreen driver and ends it once
-// the start has written COLORS.DAT; what it wrote on standard error.
-std::string windowErrors(std::filesystem::path const& program, TempDir const& dir)
+// The arguments of the desktop entry's Exec line after the program's name.
+std::vector<std::string> desktopArguments(std::filesystem::path const& entry)
 {
+    std::ifstream file {entry};
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("Exec="))
+            continue;
+        std::istringstream words {line.substr(5)};
+        std::vector<std::string> arguments;
+        for (std::string word; words >> word;)
+            arguments.push_back(word);
+        arguments.erase(arguments.begin());
+        return arguments;
+    }
+    return {};
+}
+
+// Starts the program as the desktop entry does, on SDL's offscreen driver,
+// with dir as XDG_DATA_HOME, and ends it once the start has written
+// COLORS.DAT in dir/daywise; what it wrote on standard error.
+std::string desktopStartErrors(std::filesystem::path const& program, std::vector<std::string> const& arguments,
+    TempDir const& dir)
+{
+    std::filesystem::path const colours = dir / "daywise/COLORS.DAT";
     pid_t const child = ::fork();
     if (child == 0) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+        ::unsetenv("DAYWISE_DIR");
         int const none = ::open("/dev/null", O_RDWR);
         int const errors = ::open((dir / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(none, 0);
         ::dup2(none, 1);
         ::dup2(errors, 2);
-        if (::chdir(dir.path().c_str()) == 0)
-            ::execl(program.c_str(), program.c_str(), "--window", static_cast<char*>(nullptr));
+        std::vector<char*> argv {const_cast<char*>(program.c_str())};
+        for (std::string const& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        if (::chdir("/") == 0)
+            ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     int status = 0;
-    for (int tries = 0; tries < 500 && !dir.exists("COLORS.DAT") && ::waitpid(child, &status, WNOHANG) == 0; ++tries)
+    for (int tries = 0; tries < 500 && !std::filesystem::exists(colours) && ::waitpid(child, &status, WNOHANG) == 0;
+         ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds {10});
     ::kill(child, SIGTERM);
     ::waitpid(child, &status, 0);
@@ -78,7 +109,8 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     std::filesystem::path const root = unpacked(package, work);
 
     for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/lib/daywise/daywise-ical.so",
-             "usr/lib/daywise/daywise-hold", "usr/share/man/man1/daywise.1", "usr/share/applications/daywise.desktop",
+             "usr/lib/daywise/daywise-hold", "usr/share/man/man1/daywise.1.gz", "usr/share/applications/daywise.desktop",
+             "usr/share/doc/daywise/copyright", "usr/share/doc/daywise/changelog.gz",
              "usr/share/icons/hicolor/scalable/apps/daywise.svg"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
     std::filesystem::path const program = root / "usr/bin/daywise";
@@ -94,10 +126,13 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     EXPECT_NE(session.output.find("Today is"), std::string::npos) << session.output;
     EXPECT_TRUE(data.exists("COLORS.DAT"));
 
-    TempDir windowData;
-    std::string const errors = windowErrors(program, windowData);
+    // The desktop entry opens the window on the data directory, made on first use.
+    std::vector<std::string> const arguments = desktopArguments(root / "usr/share/applications/daywise.desktop");
+    EXPECT_EQ(arguments, (std::vector<std::string> {"--window", "--data-home"}));
+    TempDir dataHome;
+    std::string const errors = desktopStartErrors(program, arguments, dataHome);
     EXPECT_EQ(errors.find("window module"), std::string::npos) << errors;
-    EXPECT_TRUE(windowData.exists("COLORS.DAT")) << "the window did not open: " << errors;
+    EXPECT_TRUE(dataHome.exists("daywise/COLORS.DAT")) << "the window did not open: " << errors;
 
     auto const imported = runProgram({program.string(), "--import", "-"}, data.path(),
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\nUID:1\r\nSUMMARY:Call home\r\n"
@@ -129,6 +164,22 @@ TEST(Package, DependsOnWhatTheProgramLinksAndRecommendsTheWindowsLibraries)
     ASSERT_NE(linked.find("[libc.so.6]"), std::string::npos) << linked;
     bool const runtimeLinkedIn = linked.find("[libstdc++.so.6]") == std::string::npos;
     EXPECT_EQ(depends.find("libstdc++6") == std::string::npos, runtimeLinkedIn) << depends << linked;
+}
+
+// lintian finds nothing at its default level: the binaries are stripped,
+// the manual page is compressed, the copyright file and the changelog are in
+// place, the maintainer is a real one, and the static libraries the program
+// links on purpose are overridden with the reason.
+TEST(Package, IsCleanToLintian)
+{
+    TempDir work;
+    std::filesystem::path const package = madePackage(work);
+    ASSERT_FALSE(package.empty());
+    auto const checked = runProgram({"lintian", "--fail-on", "error,warning", package.string()}, work.path());
+    EXPECT_EQ(checked.status, 0) << checked.output << checked.errors;
+    EXPECT_EQ(checked.output, "");
+    std::string const maintainer = runProgram({"dpkg-deb", "-f", package.string(), "Maintainer"}, work.path()).output;
+    EXPECT_EQ(maintainer.find("localhost"), std::string::npos) << maintainer;
 }
 
 }

@@ -39,6 +39,16 @@ int runPrintout(Streams streams, Printout const& printout, std::string_view fail
     return 0;
 }
 
+// Today by the clock; nullopt, said on errors, when the clock gives no date.
+std::optional<Day> clockToday(console::Clock& clock, console::TextOutput& errors)
+{
+    std::string const todayText = clock.todayString();
+    std::optional<Day> const today = dateFromText(todayText);
+    if (!today)
+        errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+    return today;
+}
+
 void reportLeftOut(console::TextOutput& errors, int count, std::string_view reason)
 {
     if (count == 0)
@@ -62,12 +72,9 @@ std::string utcStamp(std::chrono::system_clock::time_point now)
 int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::string> const& dateText, int days,
     TextSpelling const& spelling, Streams streams)
 {
-    std::string const todayText = clock.todayString();
-    std::optional<Day> const today = dateFromText(todayText);
-    if (!today) {
-        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+    std::optional<Day> const today = clockToday(clock, streams.errors);
+    if (!today)
         return 1;
-    }
     std::optional<Day> const first = dateText ? dateFromText(*dateText) : today;
     if (!first) {
         streams.errors.write("daywise: " + *dateText + " is no date of the calendar\n");
@@ -79,12 +86,9 @@ int runAgenda(console::Files& files, console::Clock& clock, std::optional<std::s
 int runSearch(console::Files& files, console::Clock& clock, std::string_view text, TextSpelling const& spelling,
     Streams streams)
 {
-    std::string const todayText = clock.todayString();
-    std::optional<Day> const today = dateFromText(todayText);
-    if (!today) {
-        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+    std::optional<Day> const today = clockToday(clock, streams.errors);
+    if (!today)
         return 2;
-    }
     // A character code page 437 lacks is in no appointment: it comes out "?",
     // which must not stand for any character.
     std::string const searched = cp437OfUtf8(text);

@@ -59,8 +59,8 @@ std::string dayText(Day day)
     text += ", ";
     text += calendar::monthName[static_cast<unsigned>(day.month())];
     char dayAndYear[32];
-    std::snprintf(
-        dayAndYear, sizeof dayAndYear, " %u, %d", static_cast<unsigned>(day.day()), static_cast<int>(day.year()));
+    std::snprintf(dayAndYear, sizeof dayAndYear, " %u, %d", static_cast<unsigned>(day.day()),
+        static_cast<int>(day.year()));
     return text + dayAndYear;
 }
 

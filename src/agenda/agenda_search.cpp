@@ -27,7 +27,8 @@ std::array<unsigned char, 256> const& foldTable()
     static std::array<unsigned char, 256> const table = [] {
         std::array<unsigned char, 256> folded {};
         for (unsigned byte = 0; byte < 256; ++byte) {
-            auto const lower = console::cp437ByteOf(lowerCase(console::cp437CodePoint(static_cast<unsigned char>(byte))));
+            auto const lower
+                = console::cp437ByteOf(lowerCase(console::cp437CodePoint(static_cast<unsigned char>(byte))));
             folded[byte] = lower.value_or(static_cast<unsigned char>(byte));
         }
         return folded;
@@ -63,7 +64,10 @@ std::optional<Day> nextDate(std::string_view header, Day today)
 class SearchPrinter {
 public:
     SearchPrinter(std::string_view text, Day today, TextSpelling const& spelling, console::TextOutput& out)
-        : text_ {foldedCase(text)}, today_ {today}, spelling_ {spelling}, out_ {out}
+        : text_ {foldedCase(text)},
+          today_ {today},
+          spelling_ {spelling},
+          out_ {out}
     {
     }
 

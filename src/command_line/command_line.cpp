@@ -38,7 +38,8 @@ std::string quoted(std::string_view name)
 
 }
 
-ParsedCommandLine parseCommandLine(std::vector<std::string> const& arguments, std::filesystem::path const& callerDirectory)
+ParsedCommandLine parseCommandLine(std::vector<std::string> const& arguments,
+    std::filesystem::path const& callerDirectory)
 {
     CommandLine line;
     std::vector<Option const*> given;

@@ -49,7 +49,7 @@ struct ParsedCommandLine {
 
 // Every path the arguments give is taken from callerDirectory (when it is not
 // empty), the directory the program was started in.
-ParsedCommandLine parseCommandLine(
-    std::vector<std::string> const& arguments, std::filesystem::path const& callerDirectory = {});
+ParsedCommandLine parseCommandLine(std::vector<std::string> const& arguments,
+    std::filesystem::path const& callerDirectory = {});
 
 }

@@ -20,10 +20,10 @@ std::string describe(ParsedCommandLine const& parsed)
         return "error: " + parsed.error;
     CommandLine const& line = *parsed.commandLine;
     return "mode " + std::to_string(static_cast<int>(line.mode)) + " -C " + text(line.directory)
-        + (line.dataHome ? " data-home" : "") + " dump "
-        + text(line.dumpFile) + " pixels " + text(line.pixelsFile) + " png " + text(line.pngFile) + " scale "
-        + std::to_string(line.scale) + " date " + text(line.agendaDate) + " days " + std::to_string(line.agendaDays)
-        + (line.raw ? " raw" : "") + " import " + text(line.importFile) + " search " + text(line.searchText);
+        + (line.dataHome ? " data-home" : "") + " dump " + text(line.dumpFile) + " pixels " + text(line.pixelsFile)
+        + " png " + text(line.pngFile) + " scale " + std::to_string(line.scale) + " date " + text(line.agendaDate)
+        + " days " + std::to_string(line.agendaDays) + (line.raw ? " raw" : "") + " import " + text(line.importFile)
+        + " search " + text(line.searchText);
 }
 
 std::string expected(CommandLine const& line)
@@ -119,8 +119,11 @@ TEST(CommandLine, TakesEveryPathFromTheCallersDirectory)
     };
     Case const cases[] = {
         {{"-C", "data", "--headless", "--dump", "d", "--pixels=../p", "--png", "/tmp/g"},
-            expected({.mode = Mode::Headless, .directory = "/home/u/data", .dumpFile = "/home/u/d",
-                .pixelsFile = "/home/u/../p", .pngFile = "/tmp/g"})},
+            expected({.mode = Mode::Headless,
+                .directory = "/home/u/data",
+                .dumpFile = "/home/u/d",
+                .pixelsFile = "/home/u/../p",
+                .pngFile = "/tmp/g"})},
         {{"-C", "/srv/x", "--import", "cal.ics"},
             expected({.mode = Mode::Import, .directory = "/srv/x", .importFile = "/home/u/cal.ics"})},
         {{"--import", "-"}, expected({.mode = Mode::Import, .importFile = "-"})},

@@ -93,8 +93,7 @@ Stored storeRaw(CommandLine& line, std::string const&)
 }
 
 Option const options[] = {
-    {"-C", "DIR", {}, {}, storeDirectory,
-        "work in DIR instead of the current directory; DAYWISE_DIR=DIR stands for it",
+    {"-C", "DIR", {}, {}, storeDirectory, "work in DIR instead of the current directory; DAYWISE_DIR=DIR stands for it",
         "Work in\n.I dir\ninstead of the current directory: the data files are kept there.\n"
         "Without\n.B \\-C\nthe environment variable\n.B DAYWISE_DIR\nnames\n.I dir\nwhen it is set and not empty."},
     {"--data-home", "", {}, {}, storeDataHome,
@@ -103,7 +102,7 @@ Option const options[] = {
         "Work in\n.BR DAYWISE_DIR ,\nor when that is not set in\n"
         ".IR ${XDG_DATA_HOME:\\-\\(ti/.local/share}/daywise ,\n"
         "created when missing: one calendar wherever\n.B daywise\nis started from.\n"
-        "The desktop entry starts\n.B daywise \\-\\-window \\-\\-data\\-home ."},
+        "The desktop entry starts\n.BR \"daywise \\-\\-window \\-\\-data\\-home\" ."},
     {"--window", "", Mode::Window, {}, nullptr, "show the 640 x 350 picture in a window",
         "Show the picture in a window."},
     {"--scale", "N", {}, Mode::Window, storeScale, "N window pixels to a picture pixel across (1 to 16)",
@@ -125,8 +124,7 @@ Option const options[] = {
         "write the picture in its display colours to\n.I file\nas a PNG picture."},
     {"--agenda", "", Mode::Agenda, {}, nullptr, "print the appointments of today and exit",
         "Print the appointments of today and exit."},
-    {"--date", "MM-DD-YYYY", {}, Mode::Agenda, storeDate,
-        "of this date instead of today; YYYY-MM-DD is taken too",
+    {"--date", "MM-DD-YYYY", {}, Mode::Agenda, storeDate, "of this date instead of today; YYYY-MM-DD is taken too",
         "start from this date instead of today; the form\n.I yyyy\\-mm\\-dd\nis taken too."},
     {"--days", "N", {}, Mode::Agenda, storeDays, "of N days from it (1 to 366)",
         "print the appointments of\n.I n\ndays from the first, 1 to 366."},

@@ -194,10 +194,11 @@ std::string manualOptions()
         text += i + 2 < modes.size() ? ".BR " + roffName(modes[i]->name) + " ,\n"
             : i + 2 == modes.size()  ? ".B " + roffName(modes[i]->name) + "\nand\n"
                                      : ".B " + roffName(modes[i]->name) + "\n";
-    return text + "may be given, and an option that belongs to one of them is refused with\nanother.\n"
-                  "A value may also follow its option after\n.BR = ,\nas in\n.BR \\-\\-days=3 .\n"
-                  "Every\n.I file\nand\n.I dir\nis taken from the directory\n.B daywise\nwas started in, also with\n"
-                  ".BR \\-C .\n";
+    return text
+        + "may be given, and an option that belongs to one of them is refused with\nanother.\n"
+          "A value may also follow its option after\n.BR = ,\nas in\n.BR \\-\\-days=3 .\n"
+          "Every\n.I file\nand\n.I dir\nis taken from the directory\n.B daywise\nwas started in, also with\n"
+          ".BR \\-C .\n";
 }
 
 }
