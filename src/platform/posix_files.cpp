@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 
 #include "console/fatal_error.h"
+#include "platform/descriptor_bytes.h"
 #include "platform/failure_message.h"
 #include "platform/interrupted.h"
-#include "platform/line_reader.h"
 #include "platform/regular_file.h"
 #include "platform/replacement_file.h"
 #include "platform/temporary_names.h"
@@ -55,7 +55,7 @@ struct ByteRange {
     std::uint64_t end;
 };
 
-std::vector<ByteRange> droppedRanges(LineReader lines, std::function<bool(std::string_view line)> const& keep)
+std::vector<ByteRange> droppedRanges(console::LineSource lines, std::function<bool(std::string_view line)> const& keep)
 {
     std::vector<ByteRange> dropped;
     bool dropping = false;
@@ -74,8 +74,9 @@ std::vector<ByteRange> droppedRanges(LineReader lines, std::function<bool(std::s
 bool endsWithLineEnd(int descriptor, off_t size)
 {
     char last = '\n';
-    return size == 0
-        || (retryOnInterrupt([&] { return ::pread(descriptor, &last, 1, size - 1); }) == 1 && isLineEndByte(last));
+    return size == 0 || (retryOnInterrupt([&] {
+        return ::pread(descriptor, &last, 1, size - 1);
+    }) == 1 && console::isLineEndByte(last));
 }
 
 // Adds the lines to a file opened locked for appending; a part-written
@@ -123,7 +124,7 @@ void PosixFiles::ensureFile(std::string const& name)
 
 std::unique_ptr<console::LineSource> PosixFiles::readLines(std::string const& name)
 {
-    return std::make_unique<LineReader>(openOrFail(pathOf(name), O_RDONLY));
+    return std::make_unique<console::LineSource>(linesOf(openOrFail(pathOf(name), O_RDONLY)));
 }
 
 std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string const& name)
@@ -134,7 +135,7 @@ std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string 
             return nullptr;
         failWithErrno();
     }
-    return std::make_unique<LineReader>(std::move(file));
+    return std::make_unique<console::LineSource>(linesOf(std::move(file)));
 }
 
 void PosixFiles::appendLines(std::string const& name, std::string_view lines)
@@ -151,7 +152,7 @@ void PosixFiles::appendAfterReading(std::string const& name,
     FileDescriptor reading {::dup(file.get())};
     if (!reading.valid())
         failWithErrno();
-    LineReader lines {std::move(reading)};
+    console::LineSource lines = linesOf(std::move(reading));
     std::string const added = compose(lines);
     if (!added.empty())
         appendLocked(file, added);
@@ -219,7 +220,7 @@ bool PosixFiles::rewriteKeepingIf(std::string const& name, std::function<bool(st
         failWithErrno();
     // First the lines are sorted into kept and dropped; then the kept bytes are
     // copied in large blocks, exactly as they stand in the file.
-    std::vector<ByteRange> const dropped = droppedRanges(LineReader {std::move(reading)}, keep);
+    std::vector<ByteRange> const dropped = droppedRanges(linesOf(std::move(reading)), keep);
     if (!confirm())
         return false;
     struct stat file { };
@@ -256,7 +257,7 @@ std::string PosixFiles::changeLocked(std::string const& name,
     FileDescriptor reading {::dup(locked.get())};
     if (!reading.valid())
         failWithErrno();
-    LineReader current {std::move(reading)};
+    console::LineSource current = linesOf(std::move(reading));
     std::optional<console::SmallFileChange> const changed = change(current);
     if (!changed || holdsExactly(locked.get(), changed->content))
         return {};

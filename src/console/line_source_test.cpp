@@ -1,29 +1,26 @@
-#include "platform/line_reader.h"
+#include "console/line_source.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
 
 #include <span>
 #include <string>
 #include <utility>
-
-#include "platform/posix_files.h"
-#include "support/temp_dir.h"
-
-using namespace std::string_literals;
+#include <vector>
 
 namespace {
 
-using platform::LineReader;
-constexpr std::size_t longest = LineReader::longestLine;
+using console::LineSource;
+constexpr std::size_t longest = LineSource::longestLine;
+
+LineSource linesOf(std::string const& content)
+{
+    return LineSource {std::make_unique<console::MemoryBytes>(content)};
+}
 
 // Every line of the content as the reader gives it.
 std::vector<std::string> readAll(std::string const& content)
 {
-    testing_support::TempDir dir;
-    dir.write("FILE", content);
-    LineReader reader {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    LineSource reader = linesOf(content);
     std::vector<std::string> lines;
     while (auto line = reader.nextLine())
         lines.emplace_back(*line);
@@ -32,7 +29,7 @@ std::vector<std::string> readAll(std::string const& content)
 
 }
 
-TEST(LineReader, LineEndsAndLinesLongerThanTheLongest)
+TEST(LineSource, LineEndsAndLinesLongerThanTheLongest)
 {
     std::string const full(longest, 'a');
     std::string const over = full + "bc";
@@ -58,7 +55,7 @@ TEST(LineReader, LineEndsAndLinesLongerThanTheLongest)
         EXPECT_EQ(readAll(c.content), c.heads) << c.what;
 }
 
-TEST(LineReader, TheLineAfterALineManyBuffersLongStartsRightAfterItsLineEnd)
+TEST(LineSource, TheLineAfterALineManyBuffersLongStartsRightAfterItsLineEnd)
 {
     // Lengths put the CR of the line end at the last byte of a buffer fill.
     for (std::size_t length : {std::size_t {200000}, 4 * longest - 1, 4 * longest, 4 * longest + 1}) {
@@ -70,7 +67,7 @@ TEST(LineReader, TheLineAfterALineManyBuffersLongStartsRightAfterItsLineEnd)
     }
 }
 
-TEST(LineReader, ALineEndCutByTheEndOfARead)
+TEST(LineSource, ALineEndCutByTheEndOfARead)
 {
     // The buffer is read 4 x longest bytes at a time: the CR of a CR LF, or a
     // bare CR, falls on the last byte of the first read or next to it.
@@ -88,32 +85,6 @@ TEST(LineReader, ALineEndCutByTheEndOfARead)
         }
 }
 
-TEST(PosixFiles, RewriteKeepsALongLineByteForByte)
-{
-    testing_support::TempDir dir;
-    std::string const longLine(3 * longest + 7, 'z');
-    dir.write("DATEDATA.DAT", "@12-22-2026:9\r\n" + longLine + "\r\n@drop\r\ngone\r\n");
-    platform::PosixFiles files {dir.path()};
-    files.rewriteKeepingIf(
-        "DATEDATA.DAT", [](std::string_view line) { return line.substr(0, 5) != "@drop" && line != "gone"; },
-        [] { return true; });
-    EXPECT_EQ(dir.read("DATEDATA.DAT"), "@12-22-2026:9\r\n" + longLine + "\r\n");
-}
-
-TEST(PosixFiles, RewriteKeepsEveryOtherByteAsItStood)
-{
-    testing_support::TempDir dir;
-    dir.write("DATEDATA.DAT",
-        "edited\n@12-22-20263\nbare LF\n@drop\r\ngone\r\n@12-22-20264\n\xff\0kept\r\nno line end"s);
-    platform::PosixFiles files {dir.path()};
-    files.rewriteKeepingIf(
-        "DATEDATA.DAT", [](std::string_view line) { return line != "@drop" && line != "gone"; }, [] { return true; });
-    EXPECT_EQ(dir.read("DATEDATA.DAT"), "edited\n@12-22-20263\nbare LF\n@12-22-20264\n\xff\0kept\r\nno line end"s);
-    files.rewriteKeepingIf(
-        "DATEDATA.DAT", [](std::string_view line) { return line != "no line end"; }, [] { return true; });
-    EXPECT_EQ(dir.read("DATEDATA.DAT"), "edited\n@12-22-20263\nbare LF\n@12-22-20264\n\xff\0kept\r\n"s);
-}
-
 namespace {
 
 // The headers by the header scan and, for comparison, by reading every line
@@ -122,11 +93,9 @@ namespace {
 // scan both goes on from where it stood and starts again after lines read.
 std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(std::string const& content)
 {
-    testing_support::TempDir dir;
-    dir.write("FILE", content);
     auto const wanted = [](std::string_view header) { return header.back() % 2 == 0; };
     std::pair<std::vector<std::string>, std::vector<std::string>> both;
-    LineReader scanning {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    LineSource scanning = linesOf(content);
     for (;;) {
         std::span<std::string_view const> const headers = scanning.nextLinesStartingWith('@');
         if (headers.empty())
@@ -141,7 +110,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(st
             }
         }
     }
-    LineReader filtering {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    LineSource filtering = linesOf(content);
     bool takeNext = false;
     while (auto line = filtering.nextLine()) {
         if (std::exchange(takeNext, false)) {
@@ -176,7 +145,7 @@ std::string bareReturns(std::string content)
 
 }
 
-TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
+TEST(LineSource, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
 {
     std::string bulk;
     for (int i = 0; bulk.size() < 300'000; ++i)
@@ -208,7 +177,7 @@ TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
     }
 }
 
-TEST(LineReader, TheHeaderScanFindsHeadersAtEveryPlaceInItsBlocksOfBytes)
+TEST(LineSource, TheHeaderScanFindsHeadersAtEveryPlaceInItsBlocksOfBytes)
 {
     // The scan takes the bytes in blocks of 64 and cuts out lines shorter than
     // 16 directly: headers on both sides of each block's edge, at the end of
