@@ -69,8 +69,8 @@ private:
     void endRow(std::string_view firstLine)
     {
         console::Screen& screen = console_.screen;
-        auto const room = static_cast<std::size_t>(console::Screen::columns - screen.cursorColumn() + 1);
-        screen.printText(firstLine.substr(0, room), LineEnd::Yes);
+        int const room = console::Screen::columns - screen.cursorColumn() + 1;
+        screen.printText(firstLine.substr(0, static_cast<std::size_t>(room)), LineEnd::Yes);
         rowOpen_ = false;
         if (pageRows_ == rowsPerPage)
             pause();
