@@ -69,6 +69,9 @@ TEST(AgendaProgram, PrintsTodayOrTheGivenDaysAndWritesNothing)
             "Sunday, January 5, 2025\nLie-in\nBreakfast at M\u00fcller's\n\n"
             "Winter sale ends\n\nMonday, January 6, 2025\n"
             "Stand-up at nine, then mail; then the reports for the week\n\n"},
+        // 2100 is no leap year, so 1 March 2100 is a Monday.
+        {"--agenda --date 03-01-2100",
+            "Monday, March 1, 2100\nStand-up at nine, then mail; then the reports for the week\n\n"},
     };
     for (Case const& c : cases) {
         testing_support::Finished const printout = runProgram(dir, today, c.options);

@@ -4,22 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testing_support::Finished;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -31,16 +31,9 @@ constexpr uid_t nobody = 65534;
 
 struct Limits {
     // Largest file the program may write, in bytes; 0 for no limit.
-    rlim_t fileSize = 0;
+    std::uint64_t fileSize = 0;
     // Largest address space, in bytes; 0 for no limit.
-    rlim_t addressSpace = 0;
-};
-
-struct Finished {
-    int status = -1;     // exit status, or -1 after a signal
-    int signal = 0;      // the signal that ended it
-    std::string screen;  // the text rows it printed
-    long peakKilobytes = 0;
+    std::uint64_t addressSpace = 0;
 };
 
 // The program runs headless in the directory as an ordinary user, whose files
@@ -54,75 +47,17 @@ void handOver(fs::path const& directory)
         ASSERT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0);
 }
 
-pid_t start(TempDir const& dir, int input, int output, Limits limits)
+testing_support::ChildProcess start(TempDir const& dir, Limits limits = {})
 {
-    pid_t const child = ::fork();
-    if (child != 0)
-        return child;
-    ::dup2(input, STDIN_FILENO);
-    ::dup2(output, STDOUT_FILENO);
-    if (limits.fileSize) {
-        // A write past the limit fails as on a full disk instead of killing.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit const size {limits.fileSize, limits.fileSize};
-        ::setrlimit(RLIMIT_FSIZE, &size);
-    }
-    if (limits.addressSpace) {
-        rlimit const space {limits.addressSpace, limits.addressSpace};
-        ::setrlimit(RLIMIT_AS, &space);
-    }
-    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-        ::_exit(99);
-    ::execl(DAYWISE_BINARY, DAYWISE_BINARY, "--headless", "-C", dir.path().c_str(), nullptr);
-    ::_exit(98);
-}
-
-// Everything the program prints, until it closes its output.
-std::string drain(int output)
-{
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(output, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(got));
-    ::close(output);
-    return text;
-}
-
-Finished waitFor(pid_t child, int output)
-{
-    std::string screen = drain(output);
-    int status = 0;
-    rusage usage {};
-    ::wait4(child, &status, 0, &usage);
-    Finished finished;
-    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    finished.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    finished.peakKilobytes = usage.ru_maxrss;
-    finished.screen = std::move(screen);
-    return finished;
+    handOver(dir.path());
+    return testing_support::ChildProcess {{DAYWISE_BINARY, "--headless", "-C", dir.path().string()}, dir.path(),
+        {.fileSize = limits.fileSize, .addressSpace = limits.addressSpace, .userWhenRoot = nobody}};
 }
 
 // Runs the program with the keys; the run ends when they are used up.
 Finished run(TempDir const& dir, std::string const& keys, Limits limits = {})
 {
-    dir.write(".keys", keys);
-    handOver(dir.path());
-    int const input = ::open((dir / ".keys").c_str(), O_RDONLY);
-    int output[2];
-    EXPECT_EQ(::pipe(output), 0);
-    pid_t const child = start(dir, input, output[1], limits);
-    ::close(input);
-    ::close(output[1]);
-    return waitFor(child, output[0]);
-}
-
-// The names in the directory other than the test's own, sorted.
-std::vector<std::string> namesIn(TempDir const& dir)
-{
-    std::vector<std::string> names = testing_support::namesIn(dir.path());
-    std::erase(names, ".keys");
-    return names;
+    return start(dir, limits).finish(keys);
 }
 
 void makeDirectory(TempDir const& dir, std::string const& name)
@@ -175,13 +110,13 @@ TEST(BadInput, UnusableFilesEndWithAClearMessageAndLeaveEveryFileAsItWas)
         dir.write("COLORS.DAT", someColors);
         dir.write("LAUNCH.DAT", "0\r\n");
         c.spoil(dir);
-        std::vector<std::string> const before = namesIn(dir);
+        std::vector<std::string> const before = testing_support::namesIn(dir.path());
         Finished const finished = run(dir, c.keys);
         EXPECT_EQ(finished.status, 1) << c.what;
-        EXPECT_NE(finished.screen.find(c.message), std::string::npos) << c.what << "\n" << finished.screen;
-        EXPECT_NE(finished.screen.find("Hit any key to return to system"), std::string::npos) << c.what;
+        EXPECT_NE(finished.output.find(c.message), std::string::npos) << c.what << "\n" << finished.output;
+        EXPECT_NE(finished.output.find("Hit any key to return to system"), std::string::npos) << c.what;
         setMode(dir, "", perms::owner_all);
-        EXPECT_EQ(namesIn(dir), before) << c.what;
+        EXPECT_EQ(testing_support::namesIn(dir.path()), before) << c.what;
         for (auto const& [name, content] : {std::pair {"DATEDATA.DAT", oneAppointment}, {"COLORS.DAT", someColors}})
             if (fs::is_regular_file(dir / name)) {
                 setMode(dir, name, perms::owner_read | perms::owner_write);
@@ -197,10 +132,10 @@ TEST(BadInput, AFullDiskAtStartKeepsTheOldColoursAndLeavesNoPartFile)
     dir.write("COLORS.DAT", "8\n7\n2\n3\n12\n");  // rewritten at every start, in CR LF form
     Finished const finished = run(dir, "N", {.fileSize = 8});
     EXPECT_EQ(finished.status, 1);
-    EXPECT_NE(finished.screen.find("Disk full"), std::string::npos) << finished.screen;
+    EXPECT_NE(finished.output.find("Disk full"), std::string::npos) << finished.output;
     EXPECT_EQ(dir.read("COLORS.DAT"), "8\n7\n2\n3\n12\n");
     EXPECT_EQ(dir.read("DATEDATA.DAT"), oneAppointment);
-    EXPECT_EQ(namesIn(dir), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT"}));
+    EXPECT_EQ(testing_support::namesIn(dir.path()), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT"}));
 }
 
 TEST(BadInput, AGigabyteAppointmentFileIsReadWithFlatMemory)
@@ -215,7 +150,7 @@ TEST(BadInput, AGigabyteAppointmentFileIsReadWithFlatMemory)
     dir.write("COLORS.DAT", defaultColors);
     // Every day step reads the whole file again.
     Finished const finished = run(dir, "NP");
-    EXPECT_EQ(finished.status, 0) << finished.screen;
+    EXPECT_EQ(finished.status, 0) << finished.output;
     EXPECT_LT(finished.peakKilobytes, 200 * 1024) << "peak resident memory in KiB";
     EXPECT_EQ(fs::file_size(dir / "DATEDATA.DAT"), std::uintmax_t {1} << 30);
 }
@@ -225,17 +160,10 @@ TEST(BadInput, AHangUpWhileWaitingForAKeyEndsTheProgramAndLosesNothing)
     TempDir dir;
     dir.write("DATEDATA.DAT", oneAppointment);
     dir.write("COLORS.DAT", someColors);
-    handOver(dir.path());
-    int keys[2];
-    int output[2];
-    ASSERT_EQ(::pipe(keys), 0);
-    ASSERT_EQ(::pipe(output), 0);
-    pid_t const child = start(dir, keys[0], output[1], {});
-    ::close(keys[0]);
-    ::close(output[1]);
+    testing_support::ChildProcess program = start(dir);
     // Waits until the program blocks reading its first key (system call 0,
     // read, on descriptor 0), so the hang-up meets it at rest.
-    std::string const syscallFile = "/proc/" + std::to_string(child) + "/syscall";
+    std::string const syscallFile = "/proc/" + std::to_string(program.id()) + "/syscall";
     for (int tries = 0; tries < 1000; ++tries) {
         std::ifstream file {syscallFile};
         std::string number, descriptor;
@@ -243,14 +171,13 @@ TEST(BadInput, AHangUpWhileWaitingForAKeyEndsTheProgramAndLosesNothing)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds {10});
     }
-    ASSERT_EQ(::write(keys[1], "N", 1), 1);
-    ::kill(child, SIGHUP);
-    Finished const finished = waitFor(child, output[0]);
-    ::close(keys[1]);
-    EXPECT_TRUE(finished.signal == SIGHUP || finished.status == 0) << finished.status << " " << finished.signal;
+    program.send("N");
+    ::kill(program.id(), SIGHUP);
+    Finished const finished = program.finish();
+    EXPECT_TRUE(finished.status == 128 + SIGHUP || finished.status == 0) << finished.status;
     EXPECT_EQ(dir.read("DATEDATA.DAT"), oneAppointment);
     EXPECT_EQ(dir.read("COLORS.DAT"), someColors);
-    EXPECT_EQ(namesIn(dir), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT"}));
+    EXPECT_EQ(testing_support::namesIn(dir.path()), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT"}));
 }
 
 // Files the user may read but not write can be viewed: nothing is written
@@ -279,11 +206,13 @@ TEST(BadInput, ReadOnlyFilesAreViewedAndOnlyAChangeEndsWithTheMessage)
         setMode(dir, "", fs::perms::owner_read | fs::perms::owner_exec);
         Finished const finished = run(dir, c.keys);
         setMode(dir, "", fs::perms::owner_all);
-        EXPECT_EQ(finished.status, c.status) << c.what << "\n" << finished.screen;
-        EXPECT_EQ(finished.screen.find("Permission denied") != std::string::npos, c.status == 1) << c.what;
+        EXPECT_EQ(finished.status, c.status) << c.what << "\n" << finished.output;
+        EXPECT_EQ(finished.output.find("Permission denied") != std::string::npos, c.status == 1) << c.what;
         EXPECT_EQ(dir.read("COLORS.DAT"), someColors) << c.what;
         EXPECT_EQ(dir.read("LAUNCH.DAT"), launchList) << c.what;
-        EXPECT_EQ(namesIn(dir), (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT", "LAUNCH.DAT"})) << c.what;
+        EXPECT_EQ(testing_support::namesIn(dir.path()),
+            (std::vector<std::string> {"COLORS.DAT", "DATEDATA.DAT", "LAUNCH.DAT"}))
+            << c.what;
     }
 }
 
@@ -310,8 +239,8 @@ TEST(BadInput, AHugeColourFileStartsUnderAMemoryLimit)
         dir.write("DATEDATA.DAT", oneAppointment);
         dir.write("COLORS.DAT", c.start);
         fs::resize_file(dir / "COLORS.DAT", c.size);
-        Finished const finished = run(dir, "N", {.addressSpace = rlim_t {256} << 20});
-        EXPECT_EQ(finished.status, 0) << c.what << "\n" << finished.screen;
+        Finished const finished = run(dir, "N", {.addressSpace = std::uint64_t {256} << 20});
+        EXPECT_EQ(finished.status, 0) << c.what << "\n" << finished.output;
         EXPECT_EQ(dir.read("COLORS.DAT"), c.after) << c.what;
         EXPECT_EQ(fs::file_size(dir / "COLORS.DAT.BAK"), c.size) << c.what << ": kept whole";
     }

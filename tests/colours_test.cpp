@@ -20,7 +20,7 @@ ino_t inodeOf(std::filesystem::path const& path)
 
 }
 
-TEST(ColorFile, AStartWritesTheFiveValuesOnlyWhenTheBytesChangeAndKeepsWhatItDidNotUnderstand)
+TEST(ColorFileProgram, AStartWritesTheFiveValuesOnlyWhenTheBytesChangeAndKeepsWhatItDidNotUnderstand)
 {
     ProgramRun program;
     program.dir.write("COLORS.DAT", "39\n7\n4\n5\n9\n50\n");

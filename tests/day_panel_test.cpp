@@ -53,6 +53,17 @@ TEST(DayPanel, ListsTheLinesOfEveryAppointmentThatFallsOnTheShownDate)
     EXPECT_EQ(program.finalState.panelLineCount, 5);
 }
 
+// 2100 is no leap year: 1 March 2100 is a Monday, as the agenda says too.
+TEST(DayPanel, WeeklyAppointmentsFallOnTheGregorianWeekdayPast2099)
+{
+    ProgramRun program {"03-01-2100"};
+    program.dir.write("DATEDATA.DAT", "@12-05-19941\r\nMonday club\r\n\r\n@12-05-19942\r\nTuesday club\r\n\r\n");
+    program.run("");
+    EXPECT_EQ(panelRow(program, 12), " Monday club                          ");
+    EXPECT_EQ(panelRow(program, 13), std::string(38, ' '));
+    EXPECT_EQ(panelRow(program, 14), std::string(38, ' '));
+}
+
 // A listing of one appointment with more lines than the panel's thirty rows:
 // what the panel shows after the key that answers its continue prompt.
 TEST(DayPanel, ThirtyRowsAskToContinueAndTheAnsweringKeyDecidesWhatFollows)

@@ -83,6 +83,82 @@ TEST(InfoScreens, HelpPageShowsItsRowsExactly)
     EXPECT_EQ(program.attribute({39, 9}), 1);
 }
 
+namespace {
+
+// The rows of the ordering pages that are not blank.
+std::map<int, std::string> const registerPage {
+    {5, "daywise is free software: it costs nothing to use, copy or pass on, and there"},
+    {6, "is nothing to register. If you find it useful, support it by reporting the"},
+    {7, "problems you meet, suggesting features, improving the code or the help text,"},
+    {8, "and telling others. Every release can be had from the daywise project page."},
+    {11, "   The calendar is the first part of daywise, a planned desk organiser for the"},
+    {12, "text screen that keeps a whole working day in one place. Besides the calendar"},
+    {13, "and the launcher it is meant to hold an address book, a notes page with a"},
+    {14, "search, reminders that speak up when the time comes, and a printed WEEK"},
+    {15, "AT A GLANCE sheet to pin up beside the desk. Each part is planned as a"},
+    {16, "small program of its own that reads the same plain text files, so nothing"},
+    {17, "typed into the calendar today is lost when the other parts arrive."},
+    {18, "   None of it is written yet, and the order in which the parts come depends"},
+    {19, "on the people who use the calendar. If one of them would help you, say so on"},
+    {20, "the issue tracker; if you would like to build one, patches are welcome there."},
+    {21, "Plans, progress and every release are announced in the same place, and the"},
+    {22, "help page (press H on the calendar) tells how the calendar and the launcher"},
+    {23, "work today."},
+    {26, "            SEE 'H' HELP FOR MORE INFO  -  PRESS ANY KEY TO CONTINUE"},
+};
+
+std::map<int, std::string> const warningPage {
+    {3, "A WORD ON WHERE TO REPORT PROBLEMS AND ON PASSING COPIES OF"},
+    {4, "DAYWISE ON TO OTHERS: please read this page before you share it."},
+    {5, "The only place to report problems with daywise, or to ask about it, is the"},
+    {6, "project's issue tracker named on the next page. The project collects no"},
+    {7, "money and has no postal address, agents or dealers. A notice, a letter or a"},
+    {8, "web page that gives any other address for support, for registering or for"},
+    {9, "payment does not come from the project: it is false, and whatever it asks"},
+    {10, "for should not be sent."},
+    {12, "daywise may be copied and passed on to anyone, on any medium, free of charge."},
+    {13, "Please pass it on WHOLE AND UNCHANGED, with these pages, so that"},
+    {14, "whoever gets a copy also learns where the real project lives. A changed"},
+    {15, "version is welcome too, as long as it says clearly that it is changed."},
+    {16, "A copy that was SOLD TO YOU AS SHAREWARE or as a trial version was"},
+    {17, "sold against the wishes of the project: no payment unlocks anything."},
+    {22, "                       DAYWISE IS FREE  -  PRESS ANY KEY TO CONTINUE"},
+};
+
+std::map<int, std::string> const addressPage {
+    {6, "                       GETTING AND SUPPORTING DAYWISE"},
+    {8, "   The price of daywise is NOTHING: free software, yours to keep and to share."},
+    {9, "   Supporting it brings what paying never could: a problem you report is"},
+    {10, "   fixed for everyone, a feature you ask for may be in the next release, and"},
+    {11, "   a patch you send makes you one of its authors. New releases appear on the"},
+    {12, "   project page, where every earlier one stays available as well."},
+    {14, "        Please use the address below, and the form it offers, for each report."},
+    {17, "        Send the version (daywise --version), the keys typed and what you saw."},
+    {19, "                           THE DAYWISE ISSUE TRACKER"},
+    {20, "                           ON THE PROJECT PAGE WHERE"},
+    {21, "                           YOU GOT THIS COPY"},
+    {25, "                     Questions and ideas are welcome there as well."},
+    {29, "                             PRESS 'O' FOR OK"},
+    {34, "                      daywise comes with no warranty of any kind."},
+};
+
+std::map<int, std::string> const closingPage {
+    {15, "                           THANK YOU FOR USING DAYWISE"},
+};
+
+// Each row of a page as shown: the text the rows map to, every other row
+// blank.
+void expectPage(std::vector<std::string> const& shown, std::map<int, std::string> const& rows, std::string const& what)
+{
+    for (int row = 1; row <= 43; ++row) {
+        auto const text = rows.find(row);
+        EXPECT_EQ(shown[static_cast<std::size_t>(row - 1)], padded(text == rows.end() ? "" : text->second))
+            << what << ", row " << row;
+    }
+}
+
+}
+
 TEST(InfoScreens, OrderingPagesKeepTheirLayoutAndTheAddressPageWaitsForO)
 {
     ProgramRun program;
@@ -90,21 +166,12 @@ TEST(InfoScreens, OrderingPagesKeepTheirLayoutAndTheAddressPageWaitsForO)
     Pages const pages {keys};
     program.run(keys);
     ASSERT_GE(pages.shown.size(), 12u);
-    auto const& first = pages.shown[1];
-    EXPECT_EQ(first[3], padded("")) << "the first row is too long for row 4";
-    EXPECT_NE(first[4][0], ' ');
-    EXPECT_EQ(first[25], padded("            SEE 'H' HELP FOR MORE INFO  -  PRESS ANY KEY TO CONTINUE"));
-    auto const& warning = pages.shown[2];
-    EXPECT_NE(warning[2], padded(""));
-    EXPECT_NE(warning[21].substr(23, 10), std::string(10, ' '));
-    for (std::size_t wait = 3; wait <= 8; ++wait) {
-        auto const& address = pages.shown[wait];
-        EXPECT_NE(address[5].substr(23, 10), std::string(10, ' ')) << "the address page stays, wait " << wait;
-        for (int row : {19, 20, 21})
-            EXPECT_NE(address[row - 1].substr(27, 3), "   ") << "address row " << row;
-    }
-    auto const& closing = pages.shown[10];
-    EXPECT_NE(closing[14].substr(27, 10), std::string(10, ' '));
+    expectPage(pages.shown[1], registerPage, "the first page");
+    expectPage(pages.shown[2], warningPage, "the warning");
+    // Every key but O leaves the address page as it stands.
+    for (std::size_t wait = 3; wait <= 9; ++wait)
+        expectPage(pages.shown[wait], addressPage, "the address page, wait " + std::to_string(wait));
+    expectPage(pages.shown[10], closingPage, "the closing page");
     EXPECT_EQ(pages.scrolls, 0u) << "no page scrolls";
 }
 

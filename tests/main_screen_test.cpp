@@ -15,7 +15,7 @@ std::string const alternateMenu = "UP MONTH-   DOWN MONTH-   NEXT DAY-   BACK DA
 
 }
 
-TEST(MainScreen, MenuBarWithItsBoxAndHotLetters)
+TEST(MainScreenProgram, MenuBarWithItsBoxAndHotLetters)
 {
     ProgramRun program;
     program.run("");
@@ -29,7 +29,7 @@ TEST(MainScreen, MenuBarWithItsBoxAndHotLetters)
     EXPECT_EQ(program.text(7, 46, 72), "Date of Appointments Shown:");
 }
 
-TEST(MainScreen, ShownDateLineColumns)
+TEST(MainScreenProgram, ShownDateLineColumns)
 {
     struct Case {
         char const* today;
@@ -52,14 +52,14 @@ TEST(MainScreen, ShownDateLineColumns)
     }
 }
 
-TEST(MainScreen, TodayLine)
+TEST(MainScreenProgram, TodayLine)
 {
     ProgramRun program {"03-15-1994"};
     program.run("");
     EXPECT_EQ(program.text(5, 47, 70), "Today is March 15 , 1994");
 }
 
-TEST(MainScreen, KeysThatAreNoCommandDoNothing)
+TEST(MainScreenProgram, KeysThatAreNoCommandDoNothing)
 {
     ProgramRun reference;
     reference.run("");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calendar/month_facts.h"
 #include "calendar/month_tables.h"
 
 namespace agenda {
@@ -19,6 +20,11 @@ std::optional<int> digitsValue(std::string_view digits)
     return value;
 }
 
+bool exists(int year, int month, int day)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= calendar::daysInMonth(year, month);
+}
+
 }
 
 std::optional<Day> dateFromText(std::string_view text)
@@ -28,13 +34,10 @@ std::optional<Day> dateFromText(std::string_view text)
     std::optional<int> const month = digitsValue(text.substr(0, 2));
     std::optional<int> const day = digitsValue(text.substr(3, 2));
     std::optional<int> const year = digitsValue(text.substr(6, 4));
-    if (!month || !day || !year || *year == 0)
+    if (!month || !day || !year || *year == 0 || !exists(*year, *month, *day))
         return std::nullopt;
-    Day const date {std::chrono::year {*year}, std::chrono::month(static_cast<unsigned>(*month)),
+    return Day {std::chrono::year {*year}, std::chrono::month(static_cast<unsigned>(*month)),
         std::chrono::day(static_cast<unsigned>(*day))};
-    if (!date.ok())
-        return std::nullopt;
-    return date;
 }
 
 appointments::Date appointmentDate(Day day)
@@ -45,7 +48,8 @@ appointments::Date appointmentDate(Day day)
 
 int weekdayNumber(Day day)
 {
-    return static_cast<int>(std::chrono::weekday {std::chrono::sys_days {day}}.c_encoding());
+    appointments::Date const date = appointmentDate(day);
+    return calendar::weekdayOf(date.year, date.month, date.day);
 }
 
 Day nextDay(Day day)

@@ -17,7 +17,7 @@ std::optional<Day> dateFromText(std::string_view text);
 
 appointments::Date appointmentDate(Day day);
 
-// 0 = Sunday ... 6 = Saturday.
+// 0 = Sunday ... 6 = Saturday, by the calendar the strip draws.
 int weekdayNumber(Day day);
 
 Day nextDay(Day day);

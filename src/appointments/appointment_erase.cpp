@@ -4,6 +4,7 @@
 #include <string>
 
 #include "appointments/appointment_file.h"
+#include "appointments/appointment_lines.h"
 #include "appointments/erase_rules.h"
 #include "console/number_text.h"
 #include "console/prompt.h"
@@ -37,7 +38,7 @@ public:
     // another header or there is none, the row ends after its label.
     void take(std::string_view line)
     {
-        if (isHeaderLine(line)) {
+        if (lines_.take(line).opensAppointment) {
             if (rowOpen_)
                 endRow({});
             beginRow(line);
@@ -56,10 +57,9 @@ private:
     void beginRow(std::string_view header)
     {
         console::Screen& screen = console_.screen;
-        ++listed_;
         ++pageRows_;
         screen.printText("      (", LineEnd::No);
-        screen.printNumber(static_cast<float>(listed_), LineEnd::No);
+        screen.printNumber(static_cast<float>(lines_.count()), LineEnd::No);
         screen.printText(kindLabel(header), LineEnd::No);
         rowOpen_ = true;
     }
@@ -69,8 +69,8 @@ private:
     void endRow(std::string_view firstLine)
     {
         console::Screen& screen = console_.screen;
-        auto const room = static_cast<std::size_t>(console::Screen::columns - screen.cursorColumn() + 1);
-        screen.printText(firstLine.substr(0, room), LineEnd::Yes);
+        int const room = console::Screen::columns - screen.cursorColumn() + 1;
+        screen.printText(firstLine.substr(0, static_cast<std::size_t>(room)), LineEnd::Yes);
         rowOpen_ = false;
         if (pageRows_ == rowsPerPage)
             pause();
@@ -88,7 +88,7 @@ private:
     }
 
     console::Console& console_;
-    int listed_ = 0;
+    AppointmentLines lines_;
     int pageRows_ = 1;
     bool rowOpen_ = false;
 };

@@ -11,9 +11,11 @@ namespace appointments {
 // is a text line of the appointment above it.
 inline constexpr std::size_t headerLength = 12;
 
+inline constexpr char headerStart = '@';
+
 inline bool isHeaderLine(std::string_view line)
 {
-    return !line.empty() && line.front() == '@';
+    return !line.empty() && line.front() == headerStart;
 }
 
 // The kind of an appointment by its kind code, the character at position 12

@@ -31,7 +31,7 @@ std::string singleDayHeader(std::string_view month, std::string_view day, std::s
     header += day;
     header += '-';
     header += todayYearText;
-    header += ':';
+    header += kindChar(singleDay);
     return header;
 }
 

@@ -20,28 +20,19 @@ std::string kindLabel(std::string_view header)
 
 bool AppointmentRemoval::keeps(std::string_view line)
 {
-    if (isHeaderLine(line)) {
-        ++headersSeen_;
-        inChosen_ = static_cast<float>(headersSeen_) == chosenNumber_;
-    }
-    if (inChosen_)
+    LinePlace const place = lines_.take(line);
+    bool const chosen = place.appointment > 0 && static_cast<float>(place.appointment) == chosenNumber_;
+    if (chosen)
         removed_.add(line);
-    return !inChosen_;
-}
-
-void LinesFingerprint::add(std::string_view line)
-{
-    constexpr std::uint64_t prime = 1099511628211u;
-    for (char const character : line)
-        value_ = (value_ ^ static_cast<unsigned char>(character)) * prime;
-    value_ = (value_ ^ static_cast<unsigned char>('\n')) * prime;
+    return !chosen;
 }
 
 void ListedAppointments::take(std::string_view line)
 {
-    if (isHeaderLine(line))
+    LinePlace const place = lines_.take(line);
+    if (place.opensAppointment)
         appointments_.emplace_back();
-    if (!appointments_.empty())
+    if (place.appointment > 0)
         appointments_.back().add(line);
 }
 

@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "appointments/appointment_lines.h"
+#include "appointments/lines_fingerprint.h"
+
 namespace appointments {
 
 // The kind of an appointment as the erase list names it after its number,
@@ -11,18 +14,6 @@ namespace appointments {
 // ")     Single day (07-04):    " and so on. A header of no known kind, or one
 // too short to have a kind, gets no label.
 std::string kindLabel(std::string_view header);
-
-// A 64-bit fingerprint of lines, each taken with a line end after it
-// (FNV-1a), by which an erase tells that the appointment it is about to
-// remove is the one that was listed at that number.
-class LinesFingerprint {
-public:
-    void add(std::string_view line);
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 14695981039346656037u;
-};
 
 // The fingerprint of each appointment's lines, its header and the text lines
 // under it, numbered from 1 as the erase list numbers them, taken from the
@@ -36,6 +27,7 @@ public:
     std::uint64_t fingerprintOf(std::size_t number) const { return appointments_[number - 1].value(); }
 
 private:
+    AppointmentLines lines_;
     std::vector<LinesFingerprint> appointments_;
 };
 
@@ -55,8 +47,7 @@ public:
 
 private:
     float chosenNumber_;
-    long headersSeen_ = 0;
-    bool inChosen_ = false;
+    AppointmentLines lines_;
     LinesFingerprint removed_;
 };
 

@@ -61,3 +61,23 @@ TEST(EraseRules, RemovalDropsExactlyTheChosenAppointment)
         EXPECT_EQ(kept, c.kept) << "number " << c.chosen;
     }
 }
+
+TEST(EraseRules, ListedFingerprintsTakeEachAppointmentsHeaderAndTextLines)
+{
+    appointments::ListedAppointments listed;
+    for (char const* line : {"stray", "@12-05-19941", "a", "", "@12-05-19942", "@12-05-19943", "c"})
+        listed.take(line);
+    ASSERT_EQ(listed.count(), 3u);
+    auto const fingerprintOf = [](std::initializer_list<std::string_view> lines) {
+        appointments::LinesFingerprint fingerprint;
+        for (std::string_view const line : lines)
+            fingerprint.add(line);
+        return fingerprint.value();
+    };
+    EXPECT_EQ(listed.fingerprintOf(1), fingerprintOf({"@12-05-19941", "a", ""}));
+    EXPECT_EQ(listed.fingerprintOf(2), fingerprintOf({"@12-05-19942"}));
+    EXPECT_EQ(listed.fingerprintOf(3), fingerprintOf({"@12-05-19943", "c"}));
+    // FNV-1a of "a" and a line end: the value must not change between runs
+    // or builds.
+    EXPECT_EQ(fingerprintOf({"a"}), 0x089BDC07B544E7B2u);
+}

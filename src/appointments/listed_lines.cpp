@@ -25,7 +25,7 @@ bool ListedLines::readOnAfterFallingHeader()
 {
     // Between listed appointments only the headers are looked at.
     for (;;) {
-        std::span<std::string_view const> const headers = source_.nextLinesStartingWith('@');
+        std::span<std::string_view const> const headers = source_.nextLinesStartingWith(headerStart);
         if (headers.empty())
             return false;
         for (std::string_view const header : headers)

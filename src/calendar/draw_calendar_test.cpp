@@ -92,8 +92,8 @@ TEST(DrawCalendar, ShownDayIsLoweredToTheMonthsLength)
     struct Case {
         int year, month, day, lowered;
     };
-    for (Case c : {Case {1995, 4, 31, 30}, Case {1995, 2, 30, 28}, Case {1996, 2, 31, 29}, Case {1900, 2, 29, 29},
-             Case {2100, 2, 29, 29}}) {
+    for (Case c : {Case {1995, 4, 31, 30}, Case {1995, 2, 30, 28}, Case {1996, 2, 31, 29}, Case {1900, 2, 29, 28},
+             Case {2000, 2, 30, 29}, Case {2100, 2, 29, 28}}) {
         Screen screen;
         CalendarState state = shownDate(c.year, c.month, c.day);
         calendar::drawCalendar(screen, state, colors);
@@ -102,24 +102,27 @@ TEST(DrawCalendar, ShownDayIsLoweredToTheMonthsLength)
     }
 }
 
-TEST(DrawCalendar, YearsBeforeTheCycleStartFollowTheSameCycle)
+TEST(DrawCalendar, CenturyYearsFollowTheGregorianRule)
 {
+    struct Case {
+        int year, month, day, weekday;
+    };
+    for (Case c : {Case {1900, 1, 1, 1}, Case {1900, 3, 1, 4}, Case {2100, 3, 1, 1}, Case {2000, 2, 29, 2},
+             Case {1600, 1, 1, 6}, Case {1, 1, 1, 1}, Case {0, 3, 1, 3}, Case {-1, 1, 1, 5}, Case {9999, 12, 31, 5}})
+        EXPECT_EQ(calendar::weekdayOf(c.year, c.month, c.day), c.weekday) << c.year << "-" << c.month;
     EXPECT_EQ(calendar::monthFacts(1927, 1).firstWeekday, 6);
-    EXPECT_EQ(calendar::monthFacts(1900, 1).firstWeekday, 0);
-    EXPECT_EQ(calendar::monthFacts(1928, 1).firstWeekday, 0);
+    EXPECT_EQ(calendar::monthFacts(2100, 2).length, 28);
+    EXPECT_EQ(calendar::monthFacts(2400, 2).length, 29);
 }
 
-// Every strip from 1901 to 2099 against the standard library's calendar: the
+// Every strip from 1801 to 2299 against the standard library's calendar: the
 // 140 cells hold consecutive dates from the Sunday between the 16th and the
 // 22nd of the month two before the shown one, and the shown day is where the
 // highlight is recorded.
-TEST(DrawCalendar, EveryStripFrom1901To2099MatchesTheGregorianCalendar)
+TEST(DrawCalendar, EveryStripMatchesTheGregorianCalendar)
 {
-    for (int year = 1901; year <= 2099; ++year) {
+    for (int year = 1801; year <= 2299; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            // December 2099 shows February 2100, which every fourth year makes a leap month.
-            if (year == 2099 && month == 12)
-                continue;
             Screen screen;
             CalendarState state = shownDate(year, month, 20);
             calendar::drawCalendar(screen, state, colors);

@@ -1,6 +1,6 @@
 #include "calendar/month_facts.h"
 
-#include <array>
+#include <cstdint>
 
 #include "calendar/month_tables.h"
 
@@ -8,30 +8,42 @@ namespace calendar {
 
 namespace {
 
-// Weekday of 1 January for each year of the 28-year cycle that begins in 1928.
-constexpr std::array<int, 28> jan1WeekdayTable {0, 2, 3, 4, 5, 0, 1, 2, 3, 5, 6, 0, 1, 3, 4, 5, 6, 1, 2, 3, 4, 6, 0, 1,
-    2, 4, 5, 6};
-
-int wrapWeekday(int weekday)
+// Days from 1 January 1970 to the date. The year is counted from March, so
+// that the leap day ends it, in eras of 400 years (146097 days), each of which
+// repeats the weekdays exactly.
+std::int64_t daysSinceEpoch(int year, int month, int day)
 {
-    return weekday > 6 ? weekday - 7 : weekday;
+    std::int64_t const marchYear = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
+    std::int64_t const era = (marchYear >= 0 ? marchYear : marchYear - 399) / 400;
+    std::int64_t const yearOfEra = marchYear - era * 400;
+    std::int64_t const marchMonth = month > 2 ? month - 3 : month + 9;
+    std::int64_t const dayOfYear = (153 * marchMonth + 2) / 5 + day - 1;
+    std::int64_t const dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
 }
 
+}
+
+bool isLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int daysInMonth(int year, int month)
+{
+    return month == 2 && !isLeapYear(year) ? 28 : mostDaysIn(month);
+}
+
+int weekdayOf(int year, int month, int day)
+{
+    // 1 January 1970 was a Thursday.
+    std::int64_t const weekday = (daysSinceEpoch(year, month, day) + 4) % 7;
+    return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
 MonthFacts monthFacts(int year, int month)
 {
-    int const cycleYear = (year - 1928) - 28 * floorDivide(year - 1928, 28);
-    int const jan1Weekday = jan1WeekdayTable[cycleYear];
-    bool const leapYear = cycleYear % 4 == 0;
-    if (month == 1)
-        return {31, jan1Weekday};
-    if (month == 2)
-        return {leapYear ? 29 : 28, wrapWeekday(jan1Weekday + 3)};
-    int daysBefore = leapYear ? 60 : 59;
-    for (int k = 3; k < month; ++k)
-        daysBefore += monthLength[k];
-    return {monthLength[month], wrapWeekday(daysBefore % 7 + jan1Weekday)};
+    return {daysInMonth(year, month), weekdayOf(year, month, 1)};
 }
 
 }

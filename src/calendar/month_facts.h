@@ -2,6 +2,14 @@
 
 namespace calendar {
 
+// The Gregorian calendar, the one rule for every date the program shows,
+// lists or exports. Years are whole numbers of the proleptic calendar (a leap
+// year is divisible by 4, and not by 100 unless by 400), months 1 ... 12, days
+// from 1; weekdays 0 = Sunday ... 6 = Saturday.
+bool isLeapYear(int year);
+int daysInMonth(int year, int month);
+int weekdayOf(int year, int month, int day);
+
 // What the strip needs to know of one month.
 struct MonthFacts {
     int length;
@@ -9,10 +17,6 @@ struct MonthFacts {
     int firstWeekday;
 };
 
-// The length and first weekday of a month, from a 28-year cycle that starts
-// with 1928 (1 January a Sunday, a leap year) and makes every fourth year a
-// leap year. Right for every month from January 1901 to December 2099; outside
-// that range the same arithmetic goes on.
 MonthFacts monthFacts(int year, int month);
 
 // Floor division and its remainder, also for negative numbers.

@@ -2,36 +2,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "console/line_source.h"
+
 namespace console {
-
-// Reads a text file line by line from its start without holding it whole.
-class LineSource {
-public:
-    virtual ~LineSource() = default;
-    // The next line without its line end (CR LF, or in a file edited
-    // elsewhere a bare LF or a bare CR); nullopt once the file is used up. A
-    // UTF-8 byte order mark at the start of the file is no part of the first
-    // line. A line of more than 16 KiB, possible only in a file edited or
-    // damaged elsewhere, gives its first 16 KiB. The view stays valid until
-    // the next call.
-    virtual std::optional<std::string_view> nextLine() = 0;
-
-    // Passes over lines to the next one whose first byte is `first` (no CR or
-    // LF) and gives it, as nextLine would, together with the further lines
-    // beginning with `first` that the source holds at hand, in file order;
-    // none once the file is used up. The lines between are not split, which
-    // is what makes a scan for header lines fast. They stay valid until the
-    // next line is read, which comes after the last of them, or after the one
-    // named to readOnAfter.
-    virtual std::span<std::string_view const> nextLinesStartingWith(char first) = 0;
-    // Makes the next line read the one after `line`, one of those the last
-    // nextLinesStartingWith gave.
-    virtual void readOnAfter(std::string_view line) = 0;
-};
 
 // Whether a change of a small file first keeps the old content whole beside
 // it, as NAME.BAK or, when that name is taken, as the first free one of

@@ -11,19 +11,59 @@ namespace console {
 
 namespace {
 
-// FNV-1a over the rows of the glyphs of bytes 32 ... 126, taken from the
-// ASCII set as it has always been drawn.
-constexpr std::uint32_t asciiChecksum = 0x327790dc;
+// The glyphs of bytes 32 ... 126 from the ASCII set as it has always been
+// drawn: each the eight rows from the top, one byte each, its highest bit the
+// leftmost pixel.
+constexpr std::array<std::uint64_t, 95> asciiGlyphs {0x0000000000000000, 0x3030303030003000, 0x6C6C6C0000000000,
+    0x6C6CFE6CFE6C6C00, 0x307CC0780CF83000, 0xC2C60C183066C600, 0x386C3876DCCC7600, 0x3030600000000000,
+    0x1830606060301800, 0x6030181818306000, 0x006C38FE386C0000, 0x003030FC30300000, 0x0000000000303060,
+    0x000000FC00000000, 0x0000000000303000, 0x02060C183060C000, 0x7CC6CED6E6C67C00, 0x3070F0303030FC00,
+    0x7CC6061C70C0FE00, 0x7CC6063C06C67C00, 0x0C1C3C6CFE0C0C00, 0xFEC0FC0606C67C00, 0x3C60C0FCC6C67C00,
+    0xFE060C1830303000, 0x7CC6C67CC6C67C00, 0x7CC6C67E060C7800, 0x0030300030300000, 0x0030300030306000,
+    0x0C18306030180C00, 0x0000FC00FC000000, 0x6030180C18306000, 0x7CC60C1818001800, 0x7CC6DED6DEC07C00,
+    0x386CC6C6FEC6C600, 0xFCC6C6FCC6C6FC00, 0x7CC6C0C0C0C67C00, 0xF8CCC6C6C6CCF800, 0xFEC0C0FCC0C0FE00,
+    0xFEC0C0FCC0C0C000, 0x7CC6C0DEC6C67E00, 0xC6C6C6FEC6C6C600, 0x7830303030307800, 0x1E0C0C0CCCCC7800,
+    0xC6CCD8F0D8CCC600, 0xC0C0C0C0C0C0FE00, 0xC6EEFED6C6C6C600, 0xC6E6F6DECEC6C600, 0x7CC6C6C6C6C67C00,
+    0xFCC6C6FCC0C0C000, 0x7CC6C6C6D6CC7600, 0xFCC6C6FCD8CCC600, 0x7CC6C07C06C67C00, 0xFC30303030303000,
+    0xC6C6C6C6C6C67C00, 0xC6C6C6C66C381000, 0xC6C6C6D6FEEEC600, 0xC6C66C386CC6C600, 0xCCCCCC7830307800,
+    0xFE060C183060FE00, 0x7860606060607800, 0x80C06030180C0600, 0x7818181818187800, 0x10386CC600000000,
+    0x00000000000000FF, 0x6030180000000000, 0x0000780C7CCC7600, 0xC0C0FCC6C6C6FC00, 0x00007CC0C0C07C00,
+    0x06067EC6C6C67E00, 0x00007CC6FEC07C00, 0x1C3030F830303000, 0x00007EC6C67E06FC, 0xC0C0FCC6C6C6C600,
+    0x3000703030307800, 0x0C001C0C0C0CCC78, 0xC0C0CCD8F0D8CC00, 0x7030303030301C00, 0x0000CCFED6D6C600,
+    0x0000FCC6C6C6C600, 0x00007CC6C6C67C00, 0x0000FCC6C6FCC0C0, 0x00007EC6C67E0606, 0x0000DCE6C0C0C000,
+    0x00007EC07C06FC00, 0x0030F83030361C00, 0x0000C6C6C6C67E00, 0x0000C6C6C66C3800, 0x0000C6D6D6FE6C00,
+    0x0000C66C386CC600, 0x0000C6C6C67E06FC, 0x0000FE0C3860FE00, 0x1C3030E030301C00, 0x3030303030303000,
+    0xE018180E1818E000, 0x76DC000000000000};
+
+// A glyph's rows as text, "#" for a lit pixel.
+std::string picture(Glyph const& glyph)
+{
+    std::string text;
+    for (std::uint8_t const row : glyph) {
+        for (int x = 0; x < 8; ++x)
+            text += (row & (0x80 >> x)) != 0 ? '#' : '.';
+        text += '\n';
+    }
+    return text;
+}
+
+Glyph glyphOfRows(std::uint64_t rows)
+{
+    Glyph glyph {};
+    for (int y = 0; y < 8; ++y)
+        glyph[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(rows >> (8 * (7 - y)));
+    return glyph;
+}
 
 TEST(Glyphs, AsciiGlyphsKeepTheirPixels)
 {
-    std::uint32_t hash = 2166136261u;
-    for (int byte = 32; byte <= 126; ++byte)
-        for (std::uint8_t row : glyphFor(static_cast<unsigned char>(byte))) {
-            hash ^= row;
-            hash *= 16777619u;
-        }
-    EXPECT_EQ(hash, asciiChecksum);
+    for (int byte = 32; byte <= 126; ++byte) {
+        Glyph const expected = glyphOfRows(asciiGlyphs[static_cast<std::size_t>(byte - 32)]);
+        Glyph const& drawn = glyphFor(static_cast<unsigned char>(byte));
+        EXPECT_EQ(drawn, expected) << "'" << static_cast<char>(byte) << "' (byte " << byte << ") is drawn\n"
+                                   << picture(drawn) << "instead of\n"
+                                   << picture(expected);
+    }
     EXPECT_EQ(glyphFor(' '), Glyph {});
 }
 

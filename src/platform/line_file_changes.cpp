@@ -8,7 +8,7 @@
 
 #include "platform/failure_message.h"
 #include "platform/interrupted.h"
-#include "platform/line_reader.h"
+#include "platform/descriptor_bytes.h"
 #include "platform/locked_file.h"
 #include "platform/replacement_file.h"
 
@@ -23,7 +23,7 @@ struct ByteRange {
     std::uint64_t end;
 };
 
-std::vector<ByteRange> droppedRanges(LineReader lines, std::function<bool(std::string_view line)> const& keep)
+std::vector<ByteRange> droppedRanges(console::LineSource lines, std::function<bool(std::string_view line)> const& keep)
 {
     std::vector<ByteRange> dropped;
     bool dropping = false;
@@ -43,7 +43,7 @@ bool endsWithLineEnd(int descriptor, off_t size)
 {
     char last = '\n';
     return size == 0
-        || (retryOnInterrupt([&] { return ::pread(descriptor, &last, 1, size - 1); }) == 1 && isLineEndByte(last));
+        || (retryOnInterrupt([&] { return ::pread(descriptor, &last, 1, size - 1); }) == 1 && console::isLineEndByte(last));
 }
 
 }
@@ -51,7 +51,7 @@ bool endsWithLineEnd(int descriptor, off_t size)
 void appendComposedLines(std::string const& path, std::function<std::string(console::LineSource& lines)> const& compose)
 {
     FileDescriptor locked = openLocked(path, O_RDONLY | O_CREAT);
-    LineReader lines {duplicateForReading(locked)};
+    console::LineSource lines = linesOf(duplicateForReading(locked));
     std::string const added = compose(lines);
     if (added.empty())
         return;
@@ -74,7 +74,7 @@ bool rewriteKeepingLines(std::string const& path, std::function<bool(std::string
     FileDescriptor locked = openLocked(path, O_RDONLY);
     // First the lines are sorted into kept and dropped; then the kept bytes are
     // copied in large blocks, exactly as they stand in the file.
-    std::vector<ByteRange> const dropped = droppedRanges(LineReader {duplicateForReading(locked)}, keep);
+    std::vector<ByteRange> const dropped = droppedRanges(linesOf(duplicateForReading(locked)), keep);
     if (!confirm())
         return false;
     struct stat file { };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/line_reader.h"
+#include "console/line_source.h"
 #include "platform/posix_files.h"
 #include "support/temp_dir.h"
 
@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr std::size_t longest = platform::LineReader::longestLine;
+constexpr std::size_t longest = console::LineSource::longestLine;
 
 }
 

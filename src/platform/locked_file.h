@@ -11,7 +11,7 @@ namespace platform {
 // locked instead. Any failure throws FatalError with its message.
 FileDescriptor openLocked(std::string const& path, int flags);
 
-// A second descriptor of the locked file, for a LineReader to own while the
+// A second descriptor of the locked file, for a line source to own while the
 // lock stays with the first.
 FileDescriptor duplicateForReading(FileDescriptor const& file);
 

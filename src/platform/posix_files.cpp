@@ -7,7 +7,7 @@
 
 #include "platform/failure_message.h"
 #include "platform/line_file_changes.h"
-#include "platform/line_reader.h"
+#include "platform/descriptor_bytes.h"
 #include "platform/regular_file.h"
 #include "platform/small_file_change.h"
 #include "platform/temporary_names.h"
@@ -38,7 +38,7 @@ void PosixFiles::ensureFile(std::string const& name)
 
 std::unique_ptr<console::LineSource> PosixFiles::readLines(std::string const& name)
 {
-    return std::make_unique<LineReader>(openRegularFileOrFail(pathOf(name), O_RDONLY));
+    return std::make_unique<console::LineSource>(linesOf(openRegularFileOrFail(pathOf(name), O_RDONLY)));
 }
 
 std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string const& name)
@@ -49,7 +49,7 @@ std::unique_ptr<console::LineSource> PosixFiles::readLinesIfPresent(std::string 
             return nullptr;
         failWithErrno();
     }
-    return std::make_unique<LineReader>(std::move(file));
+    return std::make_unique<console::LineSource>(linesOf(std::move(file)));
 }
 
 void PosixFiles::appendLines(std::string const& name, std::string_view lines)

@@ -9,7 +9,7 @@
 
 #include "platform/failure_message.h"
 #include "platform/interrupted.h"
-#include "platform/line_reader.h"
+#include "platform/descriptor_bytes.h"
 #include "platform/locked_file.h"
 #include "platform/replacement_file.h"
 #include "platform/temporary_names.h"
@@ -81,7 +81,7 @@ std::string changeSmallFile(std::string const& path,
     // A start reads COLORS.DAT this way, and the launcher LAUNCH.DAT, even
     // when nothing is written: what an ended process left is taken away here.
     removeLeftoverTemporaries(path);
-    LineReader current {duplicateForReading(locked)};
+    console::LineSource current = linesOf(duplicateForReading(locked));
     std::optional<console::SmallFileChange> const changed = change(current);
     if (!changed || holdsExactly(locked.get(), changed->content))
         return {};

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,50 +32,89 @@ std::string readAll(int descriptor)
 
 }
 
-Finished runProgram(std::vector<std::string> const& command, std::filesystem::path const& directory,
-    std::string const& input, std::vector<std::string> const& environment)
+ChildProcess::ChildProcess(std::vector<std::string> const& command, std::filesystem::path const& directory,
+    ChildSetting const& setting)
 {
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) < 0 || ::pipe2(out, O_CLOEXEC) < 0 || ::pipe2(err, O_CLOEXEC) < 0)
         throw std::runtime_error {"pipe"};
-    pid_t const child = ::fork();
-    if (child == 0) {
+    // Everything the child needs is made before the fork.
+    std::vector<char*> arguments;
+    for (auto const& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    id_ = ::fork();
+    if (id_ == 0) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         if (::chdir(directory.c_str()) < 0)
             ::_exit(126);
-        for (auto const& entry : environment)
+        for (auto const& entry : setting.environment)
             ::putenv(const_cast<char*>(entry.c_str()));
-        std::vector<char*> arguments;
-        for (auto const& argument : command)
-            arguments.push_back(const_cast<char*>(argument.c_str()));
-        arguments.push_back(nullptr);
+        if (setting.fileSize != 0) {
+            // A write past the limit fails instead of killing the program.
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit const size {setting.fileSize, setting.fileSize};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+        if (setting.addressSpace != 0) {
+            rlimit const space {setting.addressSpace, setting.addressSpace};
+            ::setrlimit(RLIMIT_AS, &space);
+        }
+        if (setting.userWhenRoot && ::geteuid() == 0
+            && (::setgid(*setting.userWhenRoot) != 0 || ::setuid(*setting.userWhenRoot) != 0))
+            ::_exit(126);
         ::execvp(arguments[0], arguments.data());
         ::_exit(127);
     }
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
+    input_ = in[1];
+    output_ = out[0];
+    errors_ = err[0];
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (id_ > 0 && output_ >= 0)
+        finish();
+}
+
+void ChildProcess::send(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t const written = ::write(input_, bytes.data(), bytes.size());
+        if (written <= 0)
+            return;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+Finished ChildProcess::finish(std::string const& input)
+{
     std::thread writer {[&] {
-        std::size_t done = 0;
-        while (done < input.size()) {
-            ssize_t const written = ::write(in[1], input.data() + done, input.size() - done);
-            if (written <= 0)
-                break;
-            done += static_cast<std::size_t>(written);
-        }
-        ::close(in[1]);
+        send(input);
+        ::close(input_);
     }};
     std::string errors;
-    std::thread errorReader {[&] { errors = readAll(err[0]); }};
-    std::string output = readAll(out[0]);
+    std::thread errorReader {[&] { errors = readAll(errors_); }};
+    std::string output = readAll(output_);
+    output_ = -1;
     writer.join();
     errorReader.join();
     int status = 0;
-    ::waitpid(child, &status, 0);
+    rusage usage {};
+    ::wait4(id_, &status, 0, &usage);
     int const code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return {code, output, errors};
+    return {code, output, errors, usage.ru_maxrss};
+}
+
+Finished runProgram(std::vector<std::string> const& command, std::filesystem::path const& directory,
+    std::string const& input, std::vector<std::string> const& environment)
+{
+    return ChildProcess {command, directory, {environment}}.finish(input);
 }
 
 namespace {

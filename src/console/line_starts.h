@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace platform {
+namespace console {
 
 inline bool isLineEndByte(char byte)
 {

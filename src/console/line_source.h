@@ -6,29 +6,40 @@
 #include <span>
 #include <string_view>
 
-#include "console/files.h"
-#include "platform/file_descriptor.h"
-#include "platform/line_starts.h"
+#include "console/byte_source.h"
+#include "console/line_starts.h"
 
-namespace platform {
+namespace console {
 
-// Lines of an open regular file through a fixed buffer: memory stays the same however
-// large the file is and however long its lines are. A line ends at LF, at CR
-// LF or at a CR alone; a UTF-8 byte order mark at the start of the file is
-// no part of the first line. A line longer than longestLine comes back as its
-// first longestLine bytes; the rest of it is passed over.
-class LineReader final : public console::LineSource {
+// Reads a text file, or any other source of bytes, line by line from its
+// start through a fixed buffer: memory stays the same however large the file
+// is and however long its lines are. A line ends at LF, at CR LF or at a CR
+// alone (a file edited elsewhere); a UTF-8 byte order mark at the start is no
+// part of the first line. A line longer than longestLine, possible only in a
+// file edited or damaged elsewhere, comes back as its first longestLine
+// bytes; the rest of it is passed over.
+class LineSource final {
 public:
     static constexpr std::size_t longestLine = 16 * 1024;
 
-    explicit LineReader(FileDescriptor file);
-    std::optional<std::string_view> nextLine() override;
-    // Cuts the lines starting with `first` out of the bytes read, jumping
-    // from one line start `first` to the next without splitting the lines
-    // between, and gives as many as the buffer holds, so the scan stays in
-    // one loop.
-    std::span<std::string_view const> nextLinesStartingWith(char first) override;
-    void readOnAfter(std::string_view line) override;
+    explicit LineSource(std::unique_ptr<ByteSource> bytes);
+
+    // The next line without its line end; nullopt once the bytes are used up.
+    // The view stays valid until the next call.
+    std::optional<std::string_view> nextLine();
+
+    // Passes over lines to the next one whose first byte is `first` (no CR or
+    // LF) and gives it, as nextLine would, together with the further lines
+    // beginning with `first` that the buffer holds, in file order; none once
+    // the bytes are used up. The lines between are not split: the scan jumps
+    // from one line start `first` to the next, which is what makes a scan for
+    // header lines fast. The lines given stay valid until the next line is
+    // read, which comes after the last of them, or after the one named to
+    // readOnAfter.
+    std::span<std::string_view const> nextLinesStartingWith(char first);
+    // Makes the next line read the one after `line`, one of those the last
+    // nextLinesStartingWith gave.
+    void readOnAfter(std::string_view line);
 
     // The position in the file of a line this reader has just given.
     std::uint64_t offsetOf(std::string_view line) const
@@ -74,7 +85,7 @@ private:
     void skipByteOrderMark();
     std::size_t unread() const { return end_ - start_; }
 
-    FileDescriptor file_;
+    std::unique_ptr<ByteSource> bytes_;
     // Not cleared when made: only bytes read are ever used.
     std::unique_ptr<char[]> buffer_;
     std::size_t start_ = 0;

@@ -35,7 +35,7 @@ bool lit(console::Screen const& screen, console::PixelPos at)
 }
 
 // 22 December 2026 is a Tuesday; the appointment falls on every weekday.
-TEST(CharacterSet, TheDayPanelShowsEveryByteOfANoteAsItsGlyph)
+TEST(NoteGlyphs, TheDayPanelShowsEveryByteOfANoteAsItsGlyph)
 {
     std::vector<std::string> lines {""};
     for (int byte = 1; byte < 256; ++byte) {

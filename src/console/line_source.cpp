@@ -1,19 +1,15 @@
-#include "platform/line_reader.h"
+#include "console/line_source.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <iterator>
 
-#include "platform/failure_message.h"
-#include "platform/interrupted.h"
-
-namespace platform {
+namespace console {
 
 namespace {
 
 // Room for the longest line, its CR LF and a full read after it.
-constexpr std::size_t bufferSize = 8 * LineReader::longestLine;
+constexpr std::size_t bufferSize = 8 * LineSource::longestLine;
 // Bytes past the buffer's end that a 16-byte load may touch, never used.
 constexpr std::size_t loadSlack = 16;
 
@@ -44,21 +40,21 @@ char const* lineEndIn(char const* at, std::size_t size)
 
 }
 
-LineReader::LineReader(FileDescriptor file)
-    : file_ {std::move(file)},
+LineSource::LineSource(std::unique_ptr<ByteSource> bytes)
+    : bytes_ {std::move(bytes)},
       buffer_ {std::make_unique_for_overwrite<char[]>(bufferSize + loadSlack)}
 {
     skipByteOrderMark();
 }
 
-void LineReader::skipByteOrderMark()
+void LineSource::skipByteOrderMark()
 {
     while (unread() < byteOrderMark.size() && refill()) { }
     if (std::string_view {buffer_.get() + start_, unread()}.starts_with(byteOrderMark))
         start_ += byteOrderMark.size();
 }
 
-std::optional<std::string_view> LineReader::nextLine()
+std::optional<std::string_view> LineSource::nextLine()
 {
     if (restPending_)
         skipRest();
@@ -89,7 +85,7 @@ std::optional<std::string_view> LineReader::nextLine()
     }
 }
 
-std::string_view LineReader::headOfLongLine()
+std::string_view LineSource::headOfLongLine()
 {
     std::string_view const head {buffer_.get() + start_, longestLine};
     start_ += longestLine;
@@ -98,7 +94,7 @@ std::string_view LineReader::headOfLongLine()
 }
 
 // Inline: the header scan cuts out every header of the file here.
-inline std::optional<LineReader::CutLine> LineReader::shortLine(char const* at) const
+inline std::optional<LineSource::CutLine> LineSource::shortLine(char const* at) const
 {
     // Header lines are this short: one 16-byte compare finds their end and
     // tells a CR LF from a bare CR, when the byte after the end is there.
@@ -123,7 +119,7 @@ inline std::optional<LineReader::CutLine> LineReader::shortLine(char const* at) 
 #endif
 }
 
-std::span<std::string_view const> LineReader::nextLinesStartingWith(char first)
+std::span<std::string_view const> LineSource::nextLinesStartingWith(char first)
 {
     // After an appointment is listed, the headers found with it are still
     // there: a busy day would otherwise cut the same ones again and again.
@@ -173,7 +169,7 @@ std::span<std::string_view const> LineReader::nextLinesStartingWith(char first)
     }
 }
 
-std::span<std::string_view const> LineReader::foundAhead(char first)
+std::span<std::string_view const> LineSource::foundAhead(char first)
 {
     if (foundCount_ == 0 || first != foundFirst_ || start_ >= afterFound_)
         return {};
@@ -185,7 +181,7 @@ std::span<std::string_view const> LineReader::foundAhead(char first)
     return {found_.data() + passedFound_, foundCount_ - passedFound_};
 }
 
-void LineReader::readOnAfter(std::string_view line)
+void LineSource::readOnAfter(std::string_view line)
 {
     // The last line given has been read past already, and may be the head of
     // a long line; any other one was cut out as a short line.
@@ -194,7 +190,7 @@ void LineReader::readOnAfter(std::string_view line)
     start_ = static_cast<std::size_t>(shortLine(line.data())->next - buffer_.get());
 }
 
-bool LineReader::scanNextRead()
+bool LineSource::scanNextRead()
 {
     // Nothing more here: keep only the last line's start, which may be
     // followed by `first` after the next read. A CR LF cut by the read
@@ -213,7 +209,7 @@ bool LineReader::scanNextRead()
     return refill();
 }
 
-void LineReader::skipRest()
+void LineSource::skipRest()
 {
     restPending_ = false;
     for (;;) {
@@ -234,7 +230,7 @@ void LineReader::skipRest()
     }
 }
 
-bool LineReader::refill()
+bool LineSource::refill()
 {
     // The lines cut out move with the bytes.
     foundCount_ = 0;
@@ -245,18 +241,12 @@ bool LineReader::refill()
     end_ -= start_;
     start_ = 0;
     std::size_t const room = bufferSize - end_;
-    ssize_t const got = retryOnInterrupt([&] { return ::read(file_.get(), buffer_.get() + end_, room); });
-    if (got < 0)
-        failWithErrno();
-    if (got == 0) {
-        ended_ = true;
-        return false;
-    }
-    end_ += static_cast<std::size_t>(got);
-    // The data files are regular files, which give less than asked only at
-    // their end: a read to find nothing more is saved.
-    ended_ = static_cast<std::size_t>(got) < room;
-    return true;
+    std::size_t const got = bytes_->read({buffer_.get() + end_, room});
+    end_ += got;
+    // A source gives less than asked only at its end: a read to find nothing
+    // more is saved.
+    ended_ = got < room;
+    return got > 0;
 }
 
 }

@@ -1,28 +1,26 @@
-#include "platform/line_reader.h"
+#include "console/line_source.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
 
 #include <span>
 #include <string>
 #include <utility>
-
-#include "support/temp_dir.h"
-
-using namespace std::string_literals;
+#include <vector>
 
 namespace {
 
-using platform::LineReader;
-constexpr std::size_t longest = LineReader::longestLine;
+using console::LineSource;
+constexpr std::size_t longest = LineSource::longestLine;
+
+LineSource linesOf(std::string const& content)
+{
+    return LineSource {std::make_unique<console::MemoryBytes>(content)};
+}
 
 // Every line of the content as the reader gives it.
 std::vector<std::string> readAll(std::string const& content)
 {
-    testing_support::TempDir dir;
-    dir.write("FILE", content);
-    LineReader reader {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    LineSource reader = linesOf(content);
     std::vector<std::string> lines;
     while (auto line = reader.nextLine())
         lines.emplace_back(*line);
@@ -31,7 +29,7 @@ std::vector<std::string> readAll(std::string const& content)
 
 }
 
-TEST(LineReader, LineEndsAndLinesLongerThanTheLongest)
+TEST(LineSource, LineEndsAndLinesLongerThanTheLongest)
 {
     std::string const full(longest, 'a');
     std::string const over = full + "bc";
@@ -57,7 +55,7 @@ TEST(LineReader, LineEndsAndLinesLongerThanTheLongest)
         EXPECT_EQ(readAll(c.content), c.heads) << c.what;
 }
 
-TEST(LineReader, TheLineAfterALineManyBuffersLongStartsRightAfterItsLineEnd)
+TEST(LineSource, TheLineAfterALineManyBuffersLongStartsRightAfterItsLineEnd)
 {
     // Lengths put the CR of the line end at the last byte of a buffer fill.
     for (std::size_t length : {std::size_t {200000}, 4 * longest - 1, 4 * longest, 4 * longest + 1}) {
@@ -69,7 +67,7 @@ TEST(LineReader, TheLineAfterALineManyBuffersLongStartsRightAfterItsLineEnd)
     }
 }
 
-TEST(LineReader, ALineEndCutByTheEndOfARead)
+TEST(LineSource, ALineEndCutByTheEndOfARead)
 {
     // The buffer is read 4 x longest bytes at a time: the CR of a CR LF, or a
     // bare CR, falls on the last byte of the first read or next to it.
@@ -95,11 +93,9 @@ namespace {
 // scan both goes on from where it stood and starts again after lines read.
 std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(std::string const& content)
 {
-    testing_support::TempDir dir;
-    dir.write("FILE", content);
     auto const wanted = [](std::string_view header) { return header.back() % 2 == 0; };
     std::pair<std::vector<std::string>, std::vector<std::string>> both;
-    LineReader scanning {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    LineSource scanning = linesOf(content);
     for (;;) {
         std::span<std::string_view const> const headers = scanning.nextLinesStartingWith('@');
         if (headers.empty())
@@ -114,7 +110,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> headersBothWays(st
             }
         }
     }
-    LineReader filtering {platform::FileDescriptor {::open((dir / "FILE").c_str(), O_RDONLY)}};
+    LineSource filtering = linesOf(content);
     bool takeNext = false;
     while (auto line = filtering.nextLine()) {
         if (std::exchange(takeNext, false)) {
@@ -149,7 +145,7 @@ std::string bareReturns(std::string content)
 
 }
 
-TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
+TEST(LineSource, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
 {
     std::string bulk;
     for (int i = 0; bulk.size() < 300'000; ++i)
@@ -181,7 +177,7 @@ TEST(LineReader, TheHeaderScanFindsExactlyTheLinesStartingWithTheByte)
     }
 }
 
-TEST(LineReader, TheHeaderScanFindsHeadersAtEveryPlaceInItsBlocksOfBytes)
+TEST(LineSource, TheHeaderScanFindsHeadersAtEveryPlaceInItsBlocksOfBytes)
 {
     // The scan takes the bytes in blocks of 64 and cuts out lines shorter than
     // 16 directly: headers on both sides of each block's edge, at the end of
