@@ -23,34 +23,6 @@ auto noting(FailureNamingFiles& files, std::string const& name, std::string_view
     }
 }
 
-// The lines of a file, a failure to read them noted as one on the file.
-class NamedLineSource final : public console::LineSource {
-public:
-    NamedLineSource(std::unique_ptr<console::LineSource> source, FailureNamingFiles& files, std::string name)
-        : source_ {std::move(source)},
-          files_ {files},
-          name_ {std::move(name)}
-    {
-    }
-
-    std::optional<std::string_view> nextLine() override
-    {
-        return noting(files_, name_, "read", Creates::No, [&] { return source_->nextLine(); });
-    }
-
-    std::span<std::string_view const> nextLinesStartingWith(char first) override
-    {
-        return noting(files_, name_, "read", Creates::No, [&] { return source_->nextLinesStartingWith(first); });
-    }
-
-    void readOnAfter(std::string_view line) override { source_->readOnAfter(line); }
-
-private:
-    std::unique_ptr<console::LineSource> source_;
-    FailureNamingFiles& files_;
-    std::string name_;
-};
-
 }
 
 void FailureNamingFiles::noteFailure(std::string const& name, std::string_view action, Creates creates,
@@ -73,17 +45,12 @@ void FailureNamingFiles::ensureFile(std::string const& name)
 
 std::unique_ptr<console::LineSource> FailureNamingFiles::readLines(std::string const& name)
 {
-    return std::make_unique<NamedLineSource>(
-        noting(*this, name, "read", Creates::No, [&] { return files_.readLines(name); }), *this, name);
+    return noting(*this, name, "open", Creates::No, [&] { return files_.readLines(name); });
 }
 
 std::unique_ptr<console::LineSource> FailureNamingFiles::readLinesIfPresent(std::string const& name)
 {
-    std::unique_ptr<console::LineSource> source
-        = noting(*this, name, "read", Creates::No, [&] { return files_.readLinesIfPresent(name); });
-    if (!source)
-        return nullptr;
-    return std::make_unique<NamedLineSource>(std::move(source), *this, name);
+    return noting(*this, name, "open", Creates::No, [&] { return files_.readLinesIfPresent(name); });
 }
 
 void FailureNamingFiles::appendLines(std::string const& name, std::string_view lines)
