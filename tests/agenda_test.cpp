@@ -200,11 +200,12 @@ std::chrono::sys_days dayOf(std::string const& isoDate)
     return std::chrono::year {year} / std::chrono::month {month} / std::chrono::day {day};
 }
 
-std::vector<std::string> textLines(char const* text)
+// A reader's text: SUMMARY's line, then DESCRIPTION's lines.
+std::vector<std::string> textLines(char const* summary, char const* description)
 {
-    std::vector<std::string> lines = linesOf(text ? text : "");
-    if (lines.empty() || (text && std::string_view {text}.ends_with('\n')))
-        lines.emplace_back();
+    std::vector<std::string> lines = linesOf(summary ? summary : "");
+    for (std::string const& line : linesOf(description ? description : ""))
+        lines.push_back(line);
     return lines;
 }
 
@@ -220,7 +221,7 @@ std::string agendaByLibical(std::string const& calendarText, std::string const& 
     std::vector<ReadAppointment> appointments;
     for (icalcomponent* item = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); item;
          item = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-        ReadAppointment appointment {{}, textLines(icalcomponent_get_description(item))};
+        ReadAppointment appointment {{}, textLines(icalcomponent_get_summary(item), icalcomponent_get_description(item))};
         if (icalcomponent_isa(item) == ICAL_VTODO_COMPONENT) {
             EXPECT_EQ(icalcomponent_get_first_property(item, ICAL_DTSTART_PROPERTY), nullptr);
             EXPECT_EQ(icalcomponent_get_first_property(item, ICAL_DUE_PROPERTY), nullptr);
@@ -264,10 +265,11 @@ for line in icalendar.parser.Contentlines.from_ical(raw.decode('utf-8')):
     name, value = str(line).split(':', 1)
     if name == 'UID':
         uid = value
-    elif name == 'DESCRIPTION':
-        texts[uid] = re.sub(r'\\([\\;,nN])', lambda m: '\n' if m.group(1) in 'nN' else m.group(1), value)
+    elif name in ('SUMMARY', 'DESCRIPTION'):
+        texts.setdefault(uid, []).append(
+            re.sub(r'\\([\\;,nN])', lambda m: '\n' if m.group(1) in 'nN' else m.group(1), value))
 def lines(component):
-    return texts.get(str(component['UID']), '').split('\n')
+    return '\n'.join(texts.get(str(component['UID']), [])).split('\n')
 todo = [c for c in calendar.walk('VTODO')
         if 'DTSTART' not in c and 'DUE' not in c and c.get('STATUS') == 'NEEDS-ACTION']
 order = [str(c['UID']) for c in calendar.walk() if c.name in ('VEVENT', 'VTODO')]
@@ -458,7 +460,7 @@ TEST(CalendarImport, AFileThatCannotBeReadOrIsNoCalendarIsAFailure)
     dir.write("notes.txt", "just some notes\n");
     testing_support::Finished const notes = runProgram(dir, today, "--import " + (dir / "notes.txt").string());
     EXPECT_EQ(notes.status, 1);
-    EXPECT_EQ(notes.errors, "daywise: cannot import: it holds no iCalendar VCALENDAR\n");
+    EXPECT_EQ(notes.errors, "daywise: cannot import: not iCalendar (no BEGIN line)\n");
     EXPECT_FALSE(dir.exists("DATEDATA.DAT"));
     EXPECT_EQ(runProgram(dir, today, "--import").status, 2);
 }
