@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+using testing_support::TempDir;
+using namespace std::string_literals;
+
+namespace {
+
+// 10 March 2027 is a Wednesday; imported headers carry it.
+std::string const today = "2027-03-10";
+
+testing_support::Finished importInto(TempDir const& dir, std::string const& calendar,
+    std::string const& locale = "C.UTF-8")
+{
+    return testing_support::runProgram(
+        testing_support::daywiseOn(today, {"-C", dir.path().string(), "--import", "-"}), dir.path(), calendar,
+        {"LC_ALL=" + locale, "LC_CTYPE=", "LANG="});
+}
+
+// A VEVENT with the lines between BEGIN and END.
+std::string event(std::string const& lines)
+{
+    return "BEGIN:VEVENT\r\n" + lines + "END:VEVENT\r\n";
+}
+
+std::string calendar(std::string const& components)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//elsewhere//EN\r\n" + components + "END:VCALENDAR\r\n";
+}
+
+TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
+{
+    struct Case {
+        char const* what;
+        std::string input;
+        // The listing and the counts on standard error.
+        std::string errors;
+        // DATEDATA.DAT afterwards; none when it is not created.
+        std::optional<std::string> file;
+    };
+    Case const cases[] {
+        {"calendars joined, one nested in another, and a bare component",
+            calendar(event("UID:a1\r\nDTSTART;VALUE=DATE:20270315\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:First\r\n"))
+                + calendar("BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:a2\r\nSUMMARY:Nested\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
+                + event("UID:a3\r\nDTSTART;VALUE=DATE:19870212\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Bare\r\n"),
+            "daywise: 3 imported, 0 already in DATEDATA.DAT, 0 not imported\n",
+            "@03-10-20271\r\nFirst\r\n\r\n@03-10-20279\r\nNested\r\n\r\n@02-12-2027:\r\nBare\r\n\r\n"},
+        {"a NUL byte skips its component only",
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:b1\nSUMMARY:Broken\0\nEND:VEVENT\n"
+            "BEGIN:VTODO\nUID:b2\nSUMMARY:Fine\nEND:VTODO\nEND:VCALENDAR\n"s,
+            "daywise: not imported: the component at line 2: a NUL byte at offset 50 (line 4)\n"
+            "daywise: 1 imported, 0 already in DATEDATA.DAT, 1 not imported\n",
+            "@03-10-20279\r\nFine\r\n\r\n"},
+        {"a component libical makes nothing of",
+            calendar("BEGIN:\r\nEND:\r\nBEGIN:VTODO\r\nSUMMARY:Fine\r\nEND:VTODO\r\n"),
+            "daywise: not imported: the component at line 4: not iCalendar\n"
+            "daywise: 1 imported, 0 already in DATEDATA.DAT, 1 not imported\n",
+            "@03-10-20279\r\nFine\r\n\r\n"},
+        {"series with changed, added and taken out days, and a cancelled one",
+            calendar(event("UID:c1\r\nDTSTART;VALUE=DATE:20270106\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Team\r\n")
+                + event("UID:c1\r\nRECURRENCE-ID;VALUE=DATE:20270113\r\nDTSTART;VALUE=DATE:20270114\r\nSUMMARY:Team\r\n")
+                + event("UID:c2\r\nDTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY\r\n"
+                        "EXDATE;VALUE=DATE:20250101\r\nSUMMARY:New year\r\n")
+                + event("UID:c3\r\nDTSTART;VALUE=DATE:20270106\r\nRRULE:FREQ=WEEKLY\r\n"
+                        "RDATE;VALUE=DATE:20270108\r\nSUMMARY:Yoga\r\n")
+                + event("UID:c4\r\nDTSTART;VALUE=DATE:20270106\r\nRRULE:FREQ=WEEKLY\r\n"
+                        "EXRULE:FREQ=MONTHLY;BYMONTHDAY=1\r\nSUMMARY:Run\r\n")
+                + event("UID:c5\r\nDTSTART;VALUE=DATE:20270106\r\nRRULE:FREQ=WEEKLY\r\nSTATUS:CANCELLED\r\n"
+                        "SUMMARY:Choir\r\n")),
+            "daywise: not imported: 01-14-2027 \"Team\": a changed instance of a series (RECURRENCE-ID)\n"
+            "daywise: not imported: 01-01-2020 \"New year\": dates added or taken out (RDATE, EXDATE, EXRULE)\n"
+            "daywise: not imported: 01-06-2027 \"Yoga\": dates added or taken out (RDATE, EXDATE, EXRULE)\n"
+            "daywise: not imported: 01-06-2027 \"Run\": dates added or taken out (RDATE, EXDATE, EXRULE)\n"
+            "daywise: not imported: 01-06-2027 \"Choir\": a cancelled event\n"
+            "daywise: not imported: 01-06-2027 \"Team\": a series with changed instances (RECURRENCE-ID)\n"
+            "daywise: 0 imported, 0 already in DATEDATA.DAT, 6 not imported\n",
+            std::nullopt},
+        {"rules and their kinds or reasons",
+            // 1 March 2027 is a Monday.
+            calendar(event("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY;BYDAY=MO\r\nSUMMARY:Mondays\r\n")
+                + event("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY;BYDAY=MO,TU,WE,TH,FR\r\nSUMMARY:Work\r\n")
+                + event("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=DAILY\r\nSUMMARY:Pills\r\n")
+                + event("DTSTART;VALUE=DATE:20270315\r\nRRULE:FREQ=YEARLY;BYMONTHDAY=15\r\nSUMMARY:Rent\r\n")
+                + event("DTSTART;VALUE=DATE:20270301\r\nDTEND;VALUE=DATE:20270304\r\nRRULE:FREQ=YEARLY\r\n"
+                        "SUMMARY:Fair\r\n")
+                + event("DTSTART:20270301T090000\r\nDURATION:P2D\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Trip\r\n")
+                + event("DTSTART:20240102T999900\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Odd\r\n")
+                + event("DTSTART:20270301T233000\r\nDTEND:20270302T003000\r\nRRULE:FREQ=WEEKLY\r\n"
+                        "SUMMARY:Late\r\n")),
+            "daywise: not imported: 03-01-2027 \"Pills\": every day\n"
+            "daywise: not imported: 03-15-2027 \"Rent\": a day of every month (BYMONTHDAY without BYMONTH)\n"
+            "daywise: not imported: 03-01-2027 \"Fair\": an event of more than one day\n"
+            "daywise: not imported: 03-01-2027 \"Trip\": an event of more than one day\n"
+            "daywise: not imported: 01-02-2024 \"Odd\": a start (DTSTART) that is no date or time\n"
+            "daywise: 3 imported, 0 already in DATEDATA.DAT, 5 not imported\n",
+            "@03-10-20271\r\nMondays\r\n\r\n@03-10-20277\r\nWork\r\n\r\n@03-10-20271\r\n23:30 Late\r\n\r\n"},
+        {"controls in a summary are shown as their pictures, on one line",
+            calendar(event("DTSTART;VALUE=DATE:20270301\r\nSUMMARY:Alarm\x1B[31m red\x07\\nsecond\r\n")),
+            "daywise: not imported: 03-01-2027 \"Alarm\u2190[31m red\u2022\u25D9second\": a one-off date\n"
+            "daywise: 0 imported, 0 already in DATEDATA.DAT, 1 not imported\n",
+            std::nullopt},
+    };
+    for (Case const& c : cases) {
+        TempDir dir;
+        testing_support::Finished const imported = importInto(dir, c.input);
+        EXPECT_EQ(imported.status, 0) << c.what;
+        EXPECT_EQ(imported.output, "") << c.what;
+        EXPECT_EQ(imported.errors, c.errors) << c.what;
+        EXPECT_EQ(dir.exists("DATEDATA.DAT"), c.file.has_value()) << c.what;
+        if (c.file) {
+            EXPECT_EQ(dir.read("DATEDATA.DAT"), *c.file) << c.what;
+        }
+    }
+
+    // Where the locale lacks the pictures, a control is a "?".
+    TempDir dir;
+    EXPECT_EQ(importInto(dir, cases[5].input, "C").errors,
+        "daywise: not imported: 03-01-2027 \"Alarm?[31m red??second\": a one-off date\n"
+        "daywise: 0 imported, 0 already in DATEDATA.DAT, 1 not imported\n");
+}
+
+}
