@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
@@ -119,6 +121,68 @@ TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
     EXPECT_EQ(importInto(dir, cases[5].input, "C").errors,
         "daywise: not imported: 03-01-2027 \"Alarm?[31m red??second\": a one-off date\n"
         "daywise: 0 imported, 0 already in DATEDATA.DAT, 1 not imported\n");
+}
+
+}
+
+namespace {
+
+// The exit status of timeout when the time ran out.
+constexpr int timedOut = 124;
+
+// Runs an import in dir under a time limit and an address space limit of
+// 256 MiB, its input given by the shell words (such as "--import /dev/zero"
+// or "--import - < file"), after a pipe from a command when one is given.
+testing_support::Finished importUnderLimits(TempDir const& dir, std::string const& pipeFrom, std::string const& feed)
+{
+    std::string const command = pipeFrom + (pipeFrom.empty() ? "exec " : " | ")
+        + "timeout 30 prlimit --as=268435456 \"$0\" -C \"$1\" " + feed;
+    return testing_support::runProgram({"/bin/sh", "-c", command, DAYWISE_BINARY, dir.path().string()}, dir.path());
+}
+
+TEST(CalendarImport, EndlessDeepAndLongInputsEndWithAMessageInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    TempDir work;
+    std::string const fine = "BEGIN:VTODO\nSUMMARY:Fine\nEND:VTODO\n";
+    std::string nested = "BEGIN:VCALENDAR\n" + fine;
+    for (int i = 0; i < 300000; ++i)
+        nested += "BEGIN:X\n";
+    work.write("nested.ics", nested);
+    work.write("long.ics",
+        "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:" + std::string(16 << 20, 'x') + "\nEND:VEVENT\n" + fine
+            + "END:VCALENDAR\n");
+    ASSERT_EQ(::mkfifo((work / "fifo").c_str(), 0600), 0);
+    struct Case {
+        char const* what;
+        std::string pipeFrom;
+        std::string feed;
+        int status;
+        std::string errors;
+    };
+    std::string const oneImported = "daywise: 1 imported, 0 already in DATEDATA.DAT, 1 not imported\n";
+    Case const cases[] {
+        {"a device without end", "", "--import /dev/zero", 1, "daywise: cannot import: the input is larger than 64 MiB\n"},
+        {"a pipe without end", "", "--import - < /dev/zero", 1, "daywise: cannot import: the input is larger than 64 MiB\n"},
+        {"yes", "yes X", "--import -", 1,
+            "daywise: cannot import: the input is larger than 64 MiB\n"},
+        {"a FIFO nothing writes to", "", "--import " + (work / "fifo").string(), 1,
+            "daywise: cannot import: not iCalendar (no BEGIN line)\n"},
+        {"300,000 nested components", "", "--import " + (work / "nested.ics").string(), 0,
+            "daywise: not imported: the component at line 5: nesting deeper than 10 (line 14)\n" + oneImported},
+        {"a line of 16 MiB", "", "--import - < " + (work / "long.ics").string(), 0,
+            "daywise: not imported: the component at line 2: a line longer than 1 MiB (line 3)\n" + oneImported},
+    };
+    for (Case const& c : cases) {
+        TempDir dir;
+        testing_support::Finished const imported = importUnderLimits(dir, c.pipeFrom, c.feed);
+        ASSERT_NE(imported.status, timedOut) << c.what;
+        EXPECT_EQ(imported.status, c.status) << c.what;
+        EXPECT_EQ(imported.errors, c.errors) << c.what;
+        EXPECT_EQ(dir.exists("DATEDATA.DAT"), c.status == 0) << c.what;
+    }
 }
 
 }

@@ -90,7 +90,7 @@ void ComponentSplitter::addByte(char byte)
         return;
     }
     if (contentLine_.size() == longestContentLine) {
-        lineProblem_ = lineText(contentStart_) + " is longer than " + std::to_string(longestContentLine >> 20) + " MiB";
+        lineProblem_ = "a line longer than " + std::to_string(longestContentLine >> 20) + " MiB";
         return;
     }
     contentLine_ += byte;

@@ -84,7 +84,7 @@ TEST(IcsComponents, LongLinesAndLargeComponentsAreRefusedWithoutBeingKept)
     std::string folded = "SUMMARY:";
     for (std::size_t i = 0; i < longestContentLine / 70 + 1; ++i)
         folded += std::string(70, 'y') + "\r\n ";
-    std::vector<std::string> const refused {"1! line 2 is longer than 1 MiB (line 2)", "4: BEGIN:VEVENT END:VEVENT"};
+    std::vector<std::string> const refused {"1! a line longer than 1 MiB (line 2)", "4: BEGIN:VEVENT END:VEVENT"};
     EXPECT_EQ(splitOf("BEGIN:VEVENT\n" + longLine + "\nEND:VEVENT\nBEGIN:VEVENT\nEND:VEVENT\n", 65536).parts, refused);
     EXPECT_EQ(splitOf("BEGIN:VEVENT\r\n" + folded + "x\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nEND:VEVENT\r\n", 65536).parts[0],
         refused[0]);

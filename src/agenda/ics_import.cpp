@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "agenda/ics_components.h"
@@ -53,7 +52,7 @@ std::string headerOf(ImportedKind const& kind, std::string_view todayString)
 Candidate candidateOf(ImportedAppointment const& appointment, std::string const& uid, std::string_view todayString)
 {
     std::string const header = headerOf(appointment.kind, todayString);
-    Candidate candidate {kindKey(*appointments::readHeader(header)), console::lineForm(header), uid};
+    Candidate candidate {kindKey(*appointments::readHeader(header)), console::lineForm(header), uid, {}, {}};
     for (std::string const& line : appointment.lines) {
         addLine(candidate.key, line);
         candidate.lines += console::lineForm(line);
@@ -72,7 +71,8 @@ std::vector<std::string> textLinesOf(CalendarItem const& item)
 }
 
 // The keys of the file's appointments that are among the wanted ones.
-std::unordered_set<std::string> presentKeys(console::LineSource& lines, std::unordered_set<std::string> const& wanted)
+std::unordered_set<std::string> presentKeys(
+    console::LineSource& lines, std::unordered_set<std::string_view> const& wanted)
 {
     std::unordered_set<std::string> present;
     // The key of the appointment being read; none before the first header
@@ -128,7 +128,8 @@ public:
         std::erase_if(gathered_.candidates, [&](Candidate const& candidate) {
             if (!changedSeries_.contains(candidate.uid))
                 return false;
-            gathered_.notImported.push_back(changedSeriesListing_[candidate.uid]);
+            gathered_.notImported.push_back(
+                listing(candidate.start, candidate.summary, reasonText(NotImported::ChangedSeries)));
             return true;
         });
         return std::move(gathered_);
@@ -141,34 +142,34 @@ private:
             changedSeries_.insert(item.uid);
         std::variant<ImportedAppointment, NotImported> const appointment = importedAppointmentOf(item);
         if (NotImported const* const reason = std::get_if<NotImported>(&appointment)) {
-            gathered_.notImported.push_back(listing(item, *reason));
+            gathered_.notImported.push_back(listing(item.start, item.summary, reasonText(*reason)));
             return;
         }
-        gathered_.candidates.push_back(candidateOf(std::get<ImportedAppointment>(appointment), item.uid, today_));
-        if (!item.uid.empty())
-            changedSeriesListing_.emplace(item.uid, listing(item, NotImported::ChangedSeries));
+        Candidate candidate = candidateOf(std::get<ImportedAppointment>(appointment), item.uid, today_);
+        candidate.start = item.start;
+        candidate.summary = item.summary;
+        gathered_.candidates.push_back(std::move(candidate));
     }
 
-    std::string listing(CalendarItem const& item, NotImported reason) const
+    // The line of the listing of an item: its date, its summary as the
+    // agenda spells text, and why it is not imported.
+    std::string listing(std::optional<Day> start, std::string_view summary, std::string_view reason) const
     {
         std::string date = "no date";
-        if (item.start) {
-            date = twoDigits(static_cast<int>(static_cast<unsigned>(item.start->month()))) + "-"
-                + twoDigits(static_cast<int>(static_cast<unsigned>(item.start->day()))) + "-"
-                + std::to_string(static_cast<int>(item.start->year()));
+        if (start) {
+            date = twoDigits(static_cast<int>(static_cast<unsigned>(start->month()))) + "-"
+                + twoDigits(static_cast<int>(static_cast<unsigned>(start->day()))) + "-"
+                + std::to_string(static_cast<int>(start->year()));
         }
-        std::string summary;
-        spelling_.append(summary, cp437OfUtf8(item.summary, Controls::Kept));
-        return "daywise: not imported: " + date + " \"" + summary + "\": " + std::string {reasonText(reason)} + "\n";
+        std::string spelled;
+        spelling_.append(spelled, cp437OfUtf8(summary, Controls::Kept));
+        return "daywise: not imported: " + date + " \"" + spelled + "\": " + std::string {reason} + "\n";
     }
 
     std::string_view today_;
     TextSpelling const& spelling_;
     GatheredCalendar gathered_;
     std::unordered_set<std::string> changedSeries_;
-    // What the listing says of a candidate when its series turns out to be
-    // changed, by UID.
-    std::unordered_map<std::string, std::string> changedSeriesListing_;
 };
 
 }
@@ -211,7 +212,7 @@ ImportCounts importGathered(console::Files& files, GatheredCalendar const& gathe
     if (gathered.candidates.empty())
         return counts;
     files.appendAfterReading(appointments::appointmentFileName, [&](console::LineSource& lines) {
-        std::unordered_set<std::string> wanted;
+        std::unordered_set<std::string_view> wanted;
         for (Candidate const& candidate : gathered.candidates)
             wanted.insert(candidate.key);
         std::unordered_set<std::string> const present = presentKeys(lines, wanted);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,13 +50,16 @@ struct ImportCounts {
 // what is not imported, one line of the listing each.
 struct GatheredCalendar {
     // Each appointment's key (kind, day, lines) and its lines with CR LF,
-    // the header's storing date today's.
+    // the header's storing date today's; the UID, DTSTART and SUMMARY of
+    // its item, for the listing should its series turn out to be changed.
     struct Candidate {
         std::string key;
         std::string lines;
         std::string uid;
+        std::optional<Day> start;
+        std::string summary;
     };
-    std::vector<Candidate> candidates;
+    std::deque<Candidate> candidates;
     std::vector<std::string> notImported;
 };
 
