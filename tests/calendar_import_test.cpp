@@ -2,8 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <random>
+#include <regex>
+
+#include "appointments/entry_lines.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
 using testing_support::TempDir;
 using namespace std::string_literals;
@@ -183,6 +189,106 @@ TEST(CalendarImport, EndlessDeepAndLongInputsEndWithAMessageInBoundedMemory)
         EXPECT_EQ(imported.errors, c.errors) << c.what;
         EXPECT_EQ(dir.exists("DATEDATA.DAT"), c.status == 0) << c.what;
     }
+}
+
+}
+
+namespace {
+
+// A few thousand appointments of every kind, as the entry or a hand edit
+// leaves them: code page 437 text, lines that begin with a blank and "@",
+// blanks and tabs at both ends, empty lines first, between and last, texts
+// of no line or only empty ones, some of the entry's 252 lines.
+std::string generatedAppointments()
+{
+    std::mt19937 random {20270310};
+    auto const below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    auto const line = [&] {
+        switch (below(8)) {
+        case 0: return std::string {};
+        case 1: return " @" + std::to_string(below(1000));
+        case 2:
+            return std::string(static_cast<std::size_t>(1 + below(3)), ' ') + "Dentist" + (below(2) ? "\t" : " ");
+        default: {
+            std::string text;
+            for (int i = below(36); i > 0; --i) {
+                int const byte = below(10) == 0 ? '\t' : 32 + below(224);
+                text += static_cast<char>(byte);
+            }
+            if (text.starts_with('@'))
+                text.front() = ' ';
+            return text;
+        }
+        }
+    };
+    std::string const kinds = "0123456789:";
+    std::string file;
+    for (int i = 0; i < 3000; ++i) {
+        char const kind = kinds[static_cast<std::size_t>(below(static_cast<int>(kinds.size())))];
+        char header[32];
+        if (kind == ':')
+            std::snprintf(header, sizeof header, "@%02d-%02d-%04d:", 1 + i % 12, 1 + i % 28 + (i % 12 == 1 && i % 7 == 0),
+                1990 + i % 30);
+        else
+            std::snprintf(header, sizeof header, "@%02d-%02d-%04d%c", 1 + i % 12, 1 + i % 28, 1990 + i % 30, kind);
+        file += std::string {header} + "\r\n";
+        int const count = below(50) == 0 ? 251 + below(2) : below(7);
+        std::vector<std::string> lines;
+        for (int n = 0; n < count; ++n)
+            lines.push_back(line());
+        // Most end as the entry ends them, with one empty line.
+        if (below(4) != 0 && !lines.empty() && lines.size() < appointments::mostTextLines) {
+            while (!lines.empty() && lines.back().empty())
+                lines.pop_back();
+            lines.emplace_back();
+        }
+        for (std::string const& text : lines)
+            file += text + "\r\n";
+    }
+    return file;
+}
+
+// The file with the storing date of each header taken out: the date of a
+// kind 0 ... 9, the year of a single day.
+std::string withoutStoringDates(std::string const& file)
+{
+    std::string const plain = std::regex_replace(file, std::regex {"(^|\n)@..-..-....([0-9])"}, "$1@$2");
+    return std::regex_replace(plain, std::regex {"(^|\n)@(..-..)-....:"}, "$1@$2:");
+}
+
+TEST(CalendarImport, AnExportComesBackAsTheSameBytesAndAddsNothingWhereItCameFrom)
+{
+    TempDir source;
+    std::string const original = generatedAppointments();
+    source.write("DATEDATA.DAT", original);
+    testing_support::Finished const exported = testing_support::runProgram(
+        testing_support::daywiseOn(today, {"-C", source.path().string(), "--ics"}), source.path());
+    ASSERT_EQ(exported.status, 0) << exported.errors;
+    ASSERT_EQ(exported.errors, "");
+    // Many texts need the exact lines, and many do not.
+    std::size_t exact = 0;
+    for (std::size_t at = exported.output.find("\nX-DAYWISE-LINES:"); at != std::string::npos;
+         at = exported.output.find("\nX-DAYWISE-LINES:", at + 1))
+        ++exact;
+    EXPECT_GT(exact, 300u);
+    EXPECT_LT(exact, 2700u);
+
+    TempDir copy;
+    testing_support::Finished const imported = importInto(copy, exported.output);
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.errors, "daywise: 3000 imported, 0 already in DATEDATA.DAT, 0 not imported\n");
+    std::string const copied = copy.read("DATEDATA.DAT");
+    EXPECT_TRUE(withoutStoringDates(copied) == withoutStoringDates(original));
+    std::vector<std::string> const from = testing_support::linesOf(withoutStoringDates(original));
+    std::vector<std::string> const back = testing_support::linesOf(withoutStoringDates(copied));
+    ASSERT_EQ(back.size(), from.size());
+    for (std::size_t i = 0; i < from.size(); ++i)
+        ASSERT_EQ(back[i], from[i]) << "line " << i + 1;
+
+    testing_support::Finished const again = importInto(source, exported.output);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.errors, "daywise: 0 imported, 3000 already in DATEDATA.DAT, 0 not imported\n");
+    EXPECT_EQ(source.read("DATEDATA.DAT"), original);
 }
 
 }
