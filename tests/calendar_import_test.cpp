@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <random>
-#include <regex>
 
 #include "appointments/entry_lines.h"
 #include "support/child_process.h"
@@ -252,8 +251,22 @@ std::string generatedAppointments()
 // kind 0 ... 9, the year of a single day.
 std::string withoutStoringDates(std::string const& file)
 {
-    std::string const plain = std::regex_replace(file, std::regex {"(^|\n)@..-..-....([0-9])"}, "$1@$2");
-    return std::regex_replace(plain, std::regex {"(^|\n)@(..-..)-....:"}, "$1@$2:");
+    std::string plain;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t const end = std::min(file.find('\n', start), file.size() - 1) + 1;
+        std::string line = file.substr(start, end - start);
+        if (line.starts_with('@') && line.size() > 12) {
+            char const kind = line[11];
+            if (kind >= '0' && kind <= '9')
+                line.erase(1, 10);
+            else if (kind == ':')
+                line.erase(6, 5);
+        }
+        plain += line;
+        start = end;
+    }
+    return plain;
 }
 
 TEST(CalendarImport, AnExportComesBackAsTheSameBytesAndAddsNothingWhereItCameFrom)
