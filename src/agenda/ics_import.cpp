@@ -49,10 +49,11 @@ std::string headerOf(ImportedKind const& kind, std::string_view todayString)
     return appointments::datedHeader(todayString, appointments::kindChar(kind.code));
 }
 
-Candidate candidateOf(ImportedAppointment const& appointment, std::string const& uid, std::string_view todayString)
+Candidate candidateOf(ImportedAppointment const& appointment, CalendarItem const& item, std::string_view todayString)
 {
     std::string const header = headerOf(appointment.kind, todayString);
-    Candidate candidate {kindKey(*appointments::readHeader(header)), console::lineForm(header), uid, {}, {}};
+    Candidate candidate {
+        kindKey(*appointments::readHeader(header)), console::lineForm(header), item.uid, item.start, item.summary};
     for (std::string const& line : appointment.lines) {
         addLine(candidate.key, line);
         candidate.lines += console::lineForm(line);
@@ -112,7 +113,7 @@ public:
         if (!component.failure.empty())
             refuse(line, component.failure);
         else if (component.item)
-            take(*component.item);
+            takeItem(*component.item);
     }
 
     void refuse(std::uint64_t line, std::string const& reason)
@@ -136,7 +137,7 @@ public:
     }
 
 private:
-    void take(CalendarItem const& item)
+    void takeItem(CalendarItem const& item)
     {
         if (item.changesInstance && !item.uid.empty())
             changedSeries_.insert(item.uid);
@@ -145,10 +146,7 @@ private:
             gathered_.notImported.push_back(listing(item.start, item.summary, reasonText(*reason)));
             return;
         }
-        Candidate candidate = candidateOf(std::get<ImportedAppointment>(appointment), item.uid, today_);
-        candidate.start = item.start;
-        candidate.summary = item.summary;
-        gathered_.candidates.push_back(std::move(candidate));
+        gathered_.candidates.push_back(candidateOf(std::get<ImportedAppointment>(appointment), item, today_));
     }
 
     // The line of the listing of an item: its date, its summary as the
