@@ -275,8 +275,8 @@ std::vector<std::string> dayLines(SummariesByDay const& byDay)
     for (auto const& [day, summaries] : byDay) {
         std::chrono::year_month_day const date {day};
         std::string line = std::to_string(static_cast<int>(date.year())) + "-"
-            + std::to_string(static_cast<unsigned>(date.month())) + "-" + std::to_string(static_cast<unsigned>(date.day()))
-            + ":";
+            + std::to_string(static_cast<unsigned>(date.month())) + "-"
+            + std::to_string(static_cast<unsigned>(date.day())) + ":";
         for (std::string const& summary : summaries)
             line += " [" + summary + "]";
         lines.push_back(line);
@@ -434,8 +434,7 @@ TEST(CalendarExport, ThreeICalendarReadersFindTheAgendasAppointmentsOnTheSameDat
     // calcurse shows an event's SUMMARY on its days, and a to-do item in its
     // list: the same as libical finds.
     CalcurseReading const byCalcurse = readByCalcurse(work / "export.ics", comparedRanges);
-    EXPECT_NE(byCalcurse.report.find("0 apps / 9 events / 1 todo / 0 skipped"), std::string::npos)
-        << byCalcurse.report;
+    EXPECT_NE(byCalcurse.report.find("0 apps / 9 events / 1 todo / 0 skipped"), std::string::npos) << byCalcurse.report;
     EXPECT_EQ(byCalcurse.tasks, std::vector<std::string> {"Buy milk"});
     SummariesByDay byLibicalDays;
     for (std::string const& first : comparedRanges)

@@ -21,9 +21,8 @@ std::string const today = "2027-03-10";
 testing_support::Finished importInto(TempDir const& dir, std::string const& calendar,
     std::string const& locale = "C.UTF-8")
 {
-    return testing_support::runProgram(
-        testing_support::daywiseOn(today, {"-C", dir.path().string(), "--import", "-"}), dir.path(), calendar,
-        {"LC_ALL=" + locale, "LC_CTYPE=", "LANG="});
+    return testing_support::runProgram(testing_support::daywiseOn(today, {"-C", dir.path().string(), "--import", "-"}),
+        dir.path(), calendar, {"LC_ALL=" + locale, "LC_CTYPE=", "LANG="});
 }
 
 // A VEVENT with the lines between BEGIN and END.
@@ -50,7 +49,8 @@ TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
     Case const cases[] {
         {"calendars joined, one nested in another, and a bare component",
             calendar(event("UID:a1\r\nDTSTART;VALUE=DATE:20270315\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:First\r\n"))
-                + calendar("BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:a2\r\nSUMMARY:Nested\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
+                + calendar(
+                    "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nUID:a2\r\nSUMMARY:Nested\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
                 + event("UID:a3\r\nDTSTART;VALUE=DATE:19870212\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Bare\r\n"),
             "daywise: 3 imported, 0 already in DATEDATA.DAT, 0 not imported\n",
             "@03-10-20271\r\nFirst\r\n\r\n@03-10-20279\r\nNested\r\n\r\n@02-12-2027:\r\nBare\r\n\r\n"},
@@ -67,7 +67,8 @@ TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
             "@03-10-20279\r\nFine\r\n\r\n"},
         {"series with changed, added and taken out days, and a cancelled one",
             calendar(event("UID:c1\r\nDTSTART;VALUE=DATE:20270106\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Team\r\n")
-                + event("UID:c1\r\nRECURRENCE-ID;VALUE=DATE:20270113\r\nDTSTART;VALUE=DATE:20270114\r\nSUMMARY:Team\r\n")
+                + event(
+                    "UID:c1\r\nRECURRENCE-ID;VALUE=DATE:20270113\r\nDTSTART;VALUE=DATE:20270114\r\nSUMMARY:Team\r\n")
                 + event("UID:c2\r\nDTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY\r\n"
                         "EXDATE;VALUE=DATE:20250101\r\nSUMMARY:New year\r\n")
                 + event("UID:c3\r\nDTSTART;VALUE=DATE:20270106\r\nRRULE:FREQ=WEEKLY\r\n"
@@ -169,10 +170,11 @@ TEST(CalendarImport, EndlessDeepAndLongInputsEndWithAMessageInBoundedMemory)
     };
     std::string const oneImported = "daywise: 1 imported, 0 already in DATEDATA.DAT, 1 not imported\n";
     Case const cases[] {
-        {"a device without end", "", "--import /dev/zero", 1, "daywise: cannot import: the input is larger than 64 MiB\n"},
-        {"a pipe without end", "", "--import - < /dev/zero", 1, "daywise: cannot import: the input is larger than 64 MiB\n"},
-        {"yes", "yes X", "--import -", 1,
+        {"a device without end", "", "--import /dev/zero", 1,
             "daywise: cannot import: the input is larger than 64 MiB\n"},
+        {"a pipe without end", "", "--import - < /dev/zero", 1,
+            "daywise: cannot import: the input is larger than 64 MiB\n"},
+        {"yes", "yes X", "--import -", 1, "daywise: cannot import: the input is larger than 64 MiB\n"},
         {"a FIFO nothing writes to", "", "--import " + (work / "fifo").string(), 1,
             "daywise: cannot import: not iCalendar (no BEGIN line)\n"},
         {"300,000 nested components", "", "--import " + (work / "nested.ics").string(), 0,
@@ -206,8 +208,7 @@ std::string generatedAppointments()
         switch (below(8)) {
         case 0: return std::string {};
         case 1: return " @" + std::to_string(below(1000));
-        case 2:
-            return std::string(static_cast<std::size_t>(1 + below(3)), ' ') + "Dentist" + (below(2) ? "\t" : " ");
+        case 2: return std::string(static_cast<std::size_t>(1 + below(3)), ' ') + "Dentist" + (below(2) ? "\t" : " ");
         default: {
             std::string text;
             for (int i = below(36); i > 0; --i) {
@@ -226,8 +227,8 @@ std::string generatedAppointments()
         char const kind = kinds[static_cast<std::size_t>(below(static_cast<int>(kinds.size())))];
         char header[32];
         if (kind == ':')
-            std::snprintf(header, sizeof header, "@%02d-%02d-%04d:", 1 + i % 12, 1 + i % 28 + (i % 12 == 1 && i % 7 == 0),
-                1990 + i % 30);
+            std::snprintf(header, sizeof header, "@%02d-%02d-%04d:", 1 + i % 12,
+                1 + i % 28 + (i % 12 == 1 && i % 7 == 0), 1990 + i % 30);
         else
             std::snprintf(header, sizeof header, "@%02d-%02d-%04d%c", 1 + i % 12, 1 + i % 28, 1990 + i % 30, kind);
         file += std::string {header} + "\r\n";

@@ -27,9 +27,9 @@ LineKind kindOf(std::string_view line)
 bool namesCalendar(std::string_view line)
 {
     std::string_view const name = line.substr(line.find(':') + 1);
-    return name.size() == 9
-        && std::equal(name.begin(), name.end(), "VCALENDAR",
-            [](char a, char b) { return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b; });
+    return name.size() == 9 && std::equal(name.begin(), name.end(), "VCALENDAR", [](char a, char b) {
+        return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+    });
 }
 
 std::string lineText(std::uint64_t line)
@@ -40,7 +40,8 @@ std::string lineText(std::uint64_t line)
 }
 
 ComponentSplitter::ComponentSplitter(TakeComponent take, RefuseComponent refuse)
-    : take_ {std::move(take)}, refuse_ {std::move(refuse)}
+    : take_ {std::move(take)},
+      refuse_ {std::move(refuse)}
 {
 }
 

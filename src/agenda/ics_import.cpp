@@ -52,8 +52,8 @@ std::string headerOf(ImportedKind const& kind, std::string_view todayString)
 Candidate candidateOf(ImportedAppointment const& appointment, CalendarItem const& item, std::string_view todayString)
 {
     std::string const header = headerOf(appointment.kind, todayString);
-    Candidate candidate {
-        kindKey(*appointments::readHeader(header)), console::lineForm(header), item.uid, item.start, item.summary};
+    Candidate candidate {kindKey(*appointments::readHeader(header)), console::lineForm(header), item.uid, item.start,
+        item.summary};
     for (std::string const& line : appointment.lines) {
         addLine(candidate.key, line);
         candidate.lines += console::lineForm(line);
@@ -72,8 +72,8 @@ std::vector<std::string> textLinesOf(CalendarItem const& item)
 }
 
 // The keys of the file's appointments that are among the wanted ones.
-std::unordered_set<std::string> presentKeys(
-    console::LineSource& lines, std::unordered_set<std::string_view> const& wanted)
+std::unordered_set<std::string> presentKeys(console::LineSource& lines,
+    std::unordered_set<std::string_view> const& wanted)
 {
     std::unordered_set<std::string> present;
     // The key of the appointment being read; none before the first header
@@ -103,9 +103,9 @@ std::unordered_set<std::string> presentKeys(
 // Gathers the items of the input as the splitter hands over its components.
 class Gatherer {
 public:
-    Gatherer(std::string_view todayString, TextSpelling const& spelling) : today_ {todayString}, spelling_ {spelling}
-    {
-    }
+    Gatherer(std::string_view todayString, TextSpelling const& spelling)
+        : today_ {todayString},
+          spelling_ {spelling} { }
 
     void take(std::vector<std::string>& lines, std::uint64_t line)
     {
@@ -180,8 +180,7 @@ std::variant<ImportedAppointment, NotImported> importedAppointmentOf(CalendarIte
     return ImportedAppointment {std::get<ImportedKind>(kind), textLinesOf(item)};
 }
 
-GatheredCalendar gatherCalendar(CalendarInput const& input, std::string_view todayString,
-    TextSpelling const& spelling)
+GatheredCalendar gatherCalendar(CalendarInput const& input, std::string_view todayString, TextSpelling const& spelling)
 {
     Gatherer gatherer {todayString, spelling};
     ComponentSplitter splitter {

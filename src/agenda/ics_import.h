@@ -70,8 +70,7 @@ struct GatheredCalendar {
 // cannot be read is listed with its line and what is wrong. An input larger
 // than largestInput, one with no iCalendar component and one that cannot be
 // read throw FatalError.
-GatheredCalendar gatherCalendar(CalendarInput const& input, std::string_view todayString,
-    TextSpelling const& spelling);
+GatheredCalendar gatherCalendar(CalendarInput const& input, std::string_view todayString, TextSpelling const& spelling);
 
 // Appends the gathered appointments in one locked append that is cut back on
 // failure, each as the entry stores an appointment; one that is in the file

@@ -14,8 +14,7 @@ std::variant<ImportedKind, NotImported> yearlyKind(CalendarRule const& rule, Day
         return NotImported::EveryMonthDay;
     if (rule.byWeekdays != 0)
         return NotImported::Days;
-    if ((rule.byMonth != 0 && rule.byMonth != month)
-        || (rule.byMonthDay != 0 && rule.byMonthDay != day))
+    if ((rule.byMonth != 0 && rule.byMonth != month) || (rule.byMonthDay != 0 && rule.byMonthDay != day))
         return NotImported::StartOffRule;
     return ImportedKind {appointments::singleDay, month, day};
 }
@@ -68,8 +67,7 @@ std::variant<ImportedKind, NotImported> eventKind(CalendarItem const& item)
         return NotImported::Days;
     // YEARLY with weekdays and no month or day of the month falls on those
     // weekdays all year round, as WEEKLY does.
-    if (rule.frequency == Frequency::Yearly
-        && (rule.byWeekdays == 0 || rule.byMonth != 0 || rule.byMonthDay != 0))
+    if (rule.frequency == Frequency::Yearly && (rule.byWeekdays == 0 || rule.byMonth != 0 || rule.byMonthDay != 0))
         return yearlyKind(rule, *item.start);
     return weekdaysKind(rule, *item.start);
 }

@@ -24,8 +24,7 @@ CalendarFile::CalendarFile(std::string const& name) : descriptor_ {STDIN_FILENO}
 
 std::size_t CalendarFile::read(std::span<char> buffer)
 {
-    ssize_t const got
-        = platform::retryOnInterrupt([&] { return ::read(descriptor_, buffer.data(), buffer.size()); });
+    ssize_t const got = platform::retryOnInterrupt([&] { return ::read(descriptor_, buffer.data(), buffer.size()); });
     if (got < 0)
         platform::failWithErrno();
     return static_cast<std::size_t>(got);

@@ -86,8 +86,7 @@ CalendarItem itemOf(DaywiseCalendarItem const& read)
 ReadComponent readComponent(std::vector<std::string>& lines)
 {
     static void* const module = loadIcalModule();
-    static auto const read
-        = reinterpret_cast<decltype(&daywiseReadComponent)>(::dlsym(module, "daywiseReadComponent"));
+    static auto const read = reinterpret_cast<decltype(&daywiseReadComponent)>(::dlsym(module, "daywiseReadComponent"));
     if (!read)
         throw console::FatalError {std::string {"the iCalendar module "} + moduleName + " is not of this daywise"};
     std::vector<char*> starts;

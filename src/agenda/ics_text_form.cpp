@@ -20,8 +20,8 @@ std::string_view trimmed(std::string_view value)
 
 bool keptAsItIs(unsigned char byte)
 {
-    return byte > ' ' && byte <= '~' && std::string_view {"%/\\;,\":"}.find(static_cast<char>(byte))
-        == std::string_view::npos;
+    return byte > ' ' && byte <= '~'
+        && std::string_view {"%/\\;,\":"}.find(static_cast<char>(byte)) == std::string_view::npos;
 }
 
 std::optional<unsigned char> hexByte(std::string_view digits)
@@ -46,8 +46,8 @@ std::optional<std::string> decodedLine(std::string_view encoded)
         line += static_cast<char>(*byte);
         at += 2;
     }
-    bool const holdable = line.find_first_of(std::string_view {"\0\r\n", 3}) == std::string::npos
-        && !line.starts_with('@');
+    bool const holdable
+        = line.find_first_of(std::string_view {"\0\r\n", 3}) == std::string::npos && !line.starts_with('@');
     return holdable ? std::optional<std::string> {line} : std::nullopt;
 }
 

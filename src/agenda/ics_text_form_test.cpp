@@ -50,8 +50,8 @@ TEST(IcsTextForm, ExactLinesComeBackAsTheyWereAndNothingTheFileCannotHold)
         EXPECT_EQ(linesOfExactValue(value), lines) << value;
     }
     EXPECT_EQ(exactLinesValue({"a b", ""}), "2/a%20b/");
-    for (std::string const& value : std::vector<std::string> {"", "x/a", "2/a", "1/a/b", "1/%4", "1/%G0", "1/@home", "1/a%0Db", "1/a%00",
-             "253" + std::string(253, '/')})
+    for (std::string const& value : std::vector<std::string> {"", "x/a", "2/a", "1/a/b", "1/%4", "1/%G0", "1/@home",
+             "1/a%0Db", "1/a%00", "253" + std::string(253, '/')})
         EXPECT_FALSE(linesOfExactValue(value)) << value;
     EXPECT_TRUE(linesOfExactValue("252" + std::string(252, '/')));
 }
