@@ -46,6 +46,8 @@ TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
         // DATEDATA.DAT afterwards; none when it is not created.
         std::optional<std::string> file;
     };
+    std::string const controls
+        = calendar(event("DTSTART;VALUE=DATE:20270301\r\nSUMMARY:Alarm\x1B[31m red\x07\\nsecond\r\n"));
     Case const cases[] {
         {"calendars joined, one nested in another, and a bare component",
             calendar(event("UID:a1\r\nDTSTART;VALUE=DATE:20270315\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:First\r\n"))
@@ -104,8 +106,16 @@ TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
             "daywise: not imported: 01-02-2024 \"Odd\": a start (DTSTART) that is no date or time\n"
             "daywise: 3 imported, 0 already in DATEDATA.DAT, 5 not imported\n",
             "@03-10-20271\r\nMondays\r\n\r\n@03-10-20277\r\nWork\r\n\r\n@03-10-20271\r\n23:30 Late\r\n\r\n"},
-        {"controls in a summary are shown as their pictures, on one line",
-            calendar(event("DTSTART;VALUE=DATE:20270301\r\nSUMMARY:Alarm\x1B[31m red\x07\\nsecond\r\n")),
+        {"daywise's exact lines, taken only while SUMMARY still says the same and the file can hold them",
+            calendar(event("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Dentist\r\n"
+                           "X-DAYWISE-LINES:3/%20Dentist%09//\r\n")
+                + event("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Doctor\r\n"
+                        "X-DAYWISE-LINES:3/%20Dentist%09//\r\n")
+                + event("DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Dentist\r\n"
+                        "X-DAYWISE-LINES:2/Dentist%0D%0A@01-01-20267/\r\n")),
+            "daywise: 3 imported, 0 already in DATEDATA.DAT, 0 not imported\n",
+            "@03-10-20271\r\n Dentist\t\r\n\r\n\r\n@03-10-20271\r\nDoctor\r\n\r\n@03-10-20271\r\nDentist\r\n\r\n"},
+        {"controls in a summary are shown as their pictures, on one line", controls,
             "daywise: not imported: 03-01-2027 \"Alarm\u2190[31m red\u2022\u25D9second\": a one-off date\n"
             "daywise: 0 imported, 0 already in DATEDATA.DAT, 1 not imported\n",
             std::nullopt},
@@ -124,7 +134,7 @@ TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
 
     // Where the locale lacks the pictures, a control is a "?".
     TempDir dir;
-    EXPECT_EQ(importInto(dir, cases[5].input, "C").errors,
+    EXPECT_EQ(importInto(dir, controls, "C").errors,
         "daywise: not imported: 03-01-2027 \"Alarm?[31m red??second\": a one-off date\n"
         "daywise: 0 imported, 0 already in DATEDATA.DAT, 1 not imported\n");
 }
