@@ -28,7 +28,7 @@ struct DaywiseCalendarItem {
     int startSecond;
     // DTEND, or DTSTART with DURATION, lies more than a day after DTSTART.
     int longerThanADay;
-    // STATUS, or COMPLETED for a VTODO with a COMPLETED date.
+    // STATUS; daywiseCompleted too for an item with a COMPLETED date.
     enum DaywiseStatus status;
     // How many RRULE properties it has; the fields below tell the first.
     int ruleCount;
