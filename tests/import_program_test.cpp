@@ -36,7 +36,7 @@ std::string calendar(std::string const& components)
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//elsewhere//EN\r\n" + components + "END:VCALENDAR\r\n";
 }
 
-TEST(CalendarImport, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
+TEST(ImportProgram, EachCaseAddsWhatTheFileCanHoldAndListsTheRest)
 {
     struct Case {
         char const* what;
@@ -156,7 +156,7 @@ testing_support::Finished importUnderLimits(TempDir const& dir, std::string cons
     return testing_support::runProgram({"/bin/sh", "-c", command, DAYWISE_BINARY, dir.path().string()}, dir.path());
 }
 
-TEST(CalendarImport, EndlessDeepAndLongInputsEndWithAMessageInBoundedMemory)
+TEST(ImportProgram, EndlessDeepAndLongInputsEndWithAMessageInBoundedMemory)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
@@ -280,7 +280,7 @@ std::string withoutStoringDates(std::string const& file)
     return plain;
 }
 
-TEST(CalendarImport, AnExportComesBackAsTheSameBytesAndAddsNothingWhereItCameFrom)
+TEST(ImportProgram, AnExportComesBackAsTheSameBytesAndAddsNothingWhereItCameFrom)
 {
     TempDir source;
     std::string const original = generatedAppointments();
