@@ -55,8 +55,6 @@ void ComponentSplitter::feed(std::string_view bytes)
 
 void ComponentSplitter::finish()
 {
-    if (!atLineStart_)
-        endPhysicalLine();
     endContentLine();
     if (depth_ == 0)
         return;
@@ -71,9 +69,14 @@ void ComponentSplitter::addByte(char byte)
     if (byte == '\n') {
         if (crAdded_)
             contentLine_.pop_back();
+        // An empty line, CR LF alone included, ends the content line before it.
+        if (physicalBytes_ == (lastWasCr_ ? 1u : 0u))
+            endContentLine();
         endPhysicalLine();
         return;
     }
+    ++physicalBytes_;
+    lastWasCr_ = byte == '\r';
     if (atLineStart_) {
         atLineStart_ = false;
         // A line that starts with a blank or a tab continues the one before.
@@ -100,12 +103,10 @@ void ComponentSplitter::addByte(char byte)
 
 void ComponentSplitter::endPhysicalLine()
 {
-    if (atLineStart_) {
-        // An empty line ends the content line before it.
-        endContentLine();
-    }
     atLineStart_ = true;
     crAdded_ = false;
+    lastWasCr_ = false;
+    physicalBytes_ = 0;
     ++physicalLine_;
 }
 

@@ -54,6 +54,9 @@ private:
     std::uint64_t offset_ = 0;
     std::uint64_t physicalLine_ = 1;
     bool atLineStart_ = true;
+    // Bytes of the physical line so far, and whether the last was a CR.
+    std::size_t physicalBytes_ = 0;
+    bool lastWasCr_ = false;
     // The content line being unfolded, the physical line it starts on, and
     // what is wrong with it; empty when nothing is.
     std::string contentLine_;

@@ -50,6 +50,8 @@ TEST(IcsComponents, EveryCalendarsComponentsComeOneByOne)
             "From: someone\nBEGIN:VCALENDAR\nBEGIN:VCALENDAR\nbegin:vevent\nX:1\nend:vevent\nEND:VCALENDAR\n"
             "END:VCALENDAR\nBEGIN:VEVENT\nEND:VEVENT",
             {"4: begin:vevent X:1 end:vevent", "9: BEGIN:VEVENT END:VEVENT"}},
+        {"an empty line ends a content line, CR LF alone too", "BEGIN:VEVENT\nX:a\n\n b\nY:c\r\n\r\n d\nEND:VEVENT\n",
+            {"1: BEGIN:VEVENT X:a  b Y:c  d END:VEVENT"}},
         {"a component with what it holds", "BEGIN:VEVENT\nBEGIN:VALARM\nEND:VALARM\nEND:VEVENT\n",
             {"1: BEGIN:VEVENT BEGIN:VALARM END:VALARM END:VEVENT"}},
         {"a NUL byte refuses its component only",
