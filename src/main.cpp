@@ -4,10 +4,13 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include <unistd.h>
 
 #include "agenda/agenda_commands.h"
+#include "agenda/ics_input.h"
 #include "command_line/command_line.h"
 #include "command_line/option_texts.h"
 #include "command_line/working_directory.h"
@@ -21,7 +24,6 @@
 #include "platform/failure_naming_files.h"
 #include "platform/posix_files.h"
 #include "platform/system_clock.h"
-#include "platform/whole_input.h"
 #include "session/driver.h"
 
 namespace {
@@ -49,18 +51,20 @@ ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
     return {};
 }
 
-// The iCalendar import: the file is read whole, then its appointments are
-// added to DATEDATA.DAT.
-int runImport(std::string const& calendarFile, console::Files& files, console::Clock& clock, agenda::Streams streams)
+// The iCalendar import: the file is read piece by piece as its appointments
+// are gathered, then they are added to DATEDATA.DAT.
+int runImport(std::string const& calendarFile, console::Files& files, console::Clock& clock,
+    agenda::TextSpelling const& spelling, agenda::Streams streams)
 {
-    std::string text;
+    std::optional<agenda::CalendarFile> input;
     try {
-        text = platform::readWholeInput(calendarFile);
+        input.emplace(calendarFile);
     } catch (console::FatalError const& error) {
         streams.errors.write("daywise: cannot read " + calendarFile + ": " + error.message + "\n");
         return 1;
     }
-    return agenda::runImport(files, clock, text, streams);
+    return agenda::runImport(
+        files, clock, [&](std::span<char> buffer) { return input->read(buffer); }, spelling, streams);
 }
 
 // The agenda, the search, the iCalendar export and the import: plain text to standard
@@ -76,7 +80,7 @@ int runPrintout(daywise::CommandLine const& line)
         return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
     platform::SystemClock clock;
     if (line.mode == daywise::Mode::Import)
-        return runImport(*line.importFile, files, clock, streams);
+        return runImport(*line.importFile, files, clock, agenda::localeSpelling(), streams);
     if (line.mode == daywise::Mode::Search)
         return agenda::runSearch(files, clock, *line.searchText, agenda::localeSpelling(), streams);
     agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -164,6 +166,9 @@ std::vector<std::string> const comparedRanges {"1996-01-01", "1996-12-31", today
 struct ReadAppointment {
     std::set<std::chrono::sys_days> days;
     std::vector<std::string> lines;
+    // SUMMARY, "" when there is none; whether the item is a VTODO.
+    std::string summary {};
+    bool task = false;
 };
 
 std::string agendaText(std::chrono::sys_days first, int count, std::vector<ReadAppointment> const& appointments)
@@ -203,18 +208,20 @@ std::chrono::sys_days dayOf(std::string const& isoDate)
     return std::chrono::year {year} / std::chrono::month {month} / std::chrono::day {day};
 }
 
-std::vector<std::string> textLines(char const* text)
+// A reader's text: SUMMARY's line, then DESCRIPTION's lines.
+std::vector<std::string> textLines(char const* summary, char const* description)
 {
-    std::vector<std::string> lines = linesOf(text ? text : "");
-    if (lines.empty() || (text && std::string_view {text}.ends_with('\n')))
-        lines.emplace_back();
+    std::vector<std::string> lines = linesOf(summary ? summary : "");
+    for (std::string const& line : linesOf(description ? description : ""))
+        lines.push_back(line);
     return lines;
 }
 
 // Reads the export with libical: its parser, and its rule iterator for the
-// days of each event from its start to the end of the range. A VTODO without
+// days of each event from its start to 365 days after first. A VTODO without
 // a date goes on today, the date it stands for until it is done.
-std::string agendaByLibical(std::string const& calendarText, std::string const& first, std::string const& todayDate)
+std::vector<ReadAppointment> readByLibical(std::string const& calendarText, std::string const& first,
+    std::string const& todayDate)
 {
     std::chrono::sys_days const from = dayOf(first);
     std::chrono::sys_days const to = from + std::chrono::days {365};
@@ -223,8 +230,10 @@ std::string agendaByLibical(std::string const& calendarText, std::string const& 
     std::vector<ReadAppointment> appointments;
     for (icalcomponent* item = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); item;
          item = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-        ReadAppointment appointment {{}, textLines(icalcomponent_get_description(item))};
-        if (icalcomponent_isa(item) == ICAL_VTODO_COMPONENT) {
+        char const* const summary = icalcomponent_get_summary(item);
+        ReadAppointment appointment {{}, textLines(summary, icalcomponent_get_description(item)),
+            summary ? summary : "", icalcomponent_isa(item) == ICAL_VTODO_COMPONENT};
+        if (appointment.task) {
             EXPECT_EQ(icalcomponent_get_first_property(item, ICAL_DTSTART_PROPERTY), nullptr);
             EXPECT_EQ(icalcomponent_get_first_property(item, ICAL_DUE_PROPERTY), nullptr);
             appointment.days.insert(dayOf(todayDate));
@@ -246,7 +255,96 @@ std::string agendaByLibical(std::string const& calendarText, std::string const& 
         appointments.push_back(std::move(appointment));
     }
     icalcomponent_free(root);
-    return agendaText(from, 366, appointments);
+    return appointments;
+}
+
+// The summaries of the events on each day: what calcurse shows of them.
+using SummariesByDay = std::map<std::chrono::sys_days, std::multiset<std::string>>;
+
+SummariesByDay eventSummaries(std::vector<ReadAppointment> const& appointments)
+{
+    SummariesByDay byDay;
+    for (ReadAppointment const& appointment : appointments)
+        if (!appointment.task)
+            for (std::chrono::sys_days const day : appointment.days)
+                byDay[day].insert(appointment.summary);
+    return byDay;
+}
+
+// One line for each day: its date and its summaries.
+std::vector<std::string> dayLines(SummariesByDay const& byDay)
+{
+    std::vector<std::string> lines;
+    for (auto const& [day, summaries] : byDay) {
+        std::chrono::year_month_day const date {day};
+        std::string line = std::to_string(static_cast<int>(date.year())) + "-"
+            + std::to_string(static_cast<unsigned>(date.month())) + "-"
+            + std::to_string(static_cast<unsigned>(date.day())) + ":";
+        for (std::string const& summary : summaries)
+            line += " [" + summary + "]";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Imports the export into Debian's calcurse, in a directory of its own, and
+// reads back its list of to-do items and the events of 366 days from each
+// first day, as "calcurse -Q" prints them: a "mm/dd/yy:" line for each day
+// with events, then " * " and the event's text, in an order of its own.
+struct CalcurseReading {
+    std::vector<std::string> tasks;
+    SummariesByDay events;
+    std::string report;
+};
+
+CalcurseReading readByCalcurse(std::filesystem::path const& calendarFile, std::vector<std::string> const& firsts)
+{
+    TempDir home;
+    CalcurseReading reading;
+    testing_support::Finished const imported = testing_support::runProgram(
+        {"timeout", "60", "calcurse", "-D", home.path().string(), "-i", calendarFile.string()}, home.path());
+    EXPECT_EQ(imported.status, 0) << imported.errors;
+    reading.report = imported.output;
+    for (std::string const& first : firsts) {
+        std::string const from = first.substr(5, 2) + "/" + first.substr(8, 2) + "/" + first.substr(0, 4);
+        testing_support::Finished const listed = testing_support::runProgram(
+            {"timeout", "60", "calcurse", "-D", home.path().string(), "-Q", "--from", from, "--days", "366"},
+            home.path());
+        EXPECT_EQ(listed.status, 0) << listed.errors;
+        int const century = std::stoi(first.substr(0, 2)) * 100;
+        std::optional<std::chrono::sys_days> day;
+        bool inTasks = false;
+        // The ranges overlap: a day is taken from the first that holds it.
+        SummariesByDay range;
+        for (std::string const& line : linesOf(listed.output)) {
+            unsigned month = 0;
+            unsigned date = 0;
+            int year = 0;
+            if (line == "to do:") {
+                inTasks = true;
+            } else if (line.size() == 9 && std::sscanf(line.c_str(), "%u/%u/%d:", &month, &date, &year) == 3) {
+                inTasks = false;
+                year += century;
+                if (year < std::stoi(first.substr(0, 4)))
+                    year += 100;
+                day = std::chrono::year {year} / std::chrono::month {month} / std::chrono::day {date};
+            } else if (inTasks && !line.empty() && first == firsts.front()) {
+                reading.tasks.push_back(line.substr(line.find(". ") + 2));
+            } else if (day && line.starts_with(" * ")) {
+                range[*day].insert(line.substr(3));
+            } else if (day && line == " *") {
+                range[*day].insert("");
+            }
+        }
+        reading.events.merge(range);
+    }
+    return reading;
+}
+
+// The agenda's text for the days from first, from libical's reading.
+std::string agendaByLibical(std::string const& calendarText, std::string const& first, std::string const& todayDate)
+{
+    return agendaText(dayOf(first), 366, readByLibical(calendarText, first, todayDate));
 }
 
 // Reads the export with Debian's python3-icalendar and expands each event
@@ -267,10 +365,11 @@ for line in icalendar.parser.Contentlines.from_ical(raw.decode('utf-8')):
     name, value = str(line).split(':', 1)
     if name == 'UID':
         uid = value
-    elif name == 'DESCRIPTION':
-        texts[uid] = re.sub(r'\\([\\;,nN])', lambda m: '\n' if m.group(1) in 'nN' else m.group(1), value)
+    elif name in ('SUMMARY', 'DESCRIPTION'):
+        texts.setdefault(uid, []).append(
+            re.sub(r'\\([\\;,nN])', lambda m: '\n' if m.group(1) in 'nN' else m.group(1), value))
 def lines(component):
-    return texts.get(str(component['UID']), '').split('\n')
+    return '\n'.join(texts.get(str(component['UID']), [])).split('\n')
 todo = [c for c in calendar.walk('VTODO')
         if 'DTSTART' not in c and 'DUE' not in c and c.get('STATUS') == 'NEEDS-ACTION']
 order = [str(c['UID']) for c in calendar.walk() if c.name in ('VEVENT', 'VTODO')]
@@ -297,7 +396,7 @@ for first in sys.argv[3:]:
     sys.stdout.write('\n'.join(out) + '\n')
 )";
 
-TEST(CalendarExport, TwoICalendarReadersFindTheAgendasAppointmentsOnTheSameDates)
+TEST(CalendarExport, ThreeICalendarReadersFindTheAgendasAppointmentsOnTheSameDates)
 {
     TempDir dir;
     dir.write("DATEDATA.DAT", everyCase);
@@ -335,6 +434,19 @@ TEST(CalendarExport, TwoICalendarReadersFindTheAgendasAppointmentsOnTheSameDates
         std::string::npos);
     EXPECT_NE(printed.find("March 10, 2027\nChoir practice\n\nStand-up at nine, then mail\n\nBuy milk\n"),
         std::string::npos);
+    // calcurse shows an event's SUMMARY on its days, and a to-do item in its
+    // list: the same as libical finds.
+    CalcurseReading const byCalcurse = readByCalcurse(work / "export.ics", comparedRanges);
+    EXPECT_NE(byCalcurse.report.find("0 apps / 9 events / 1 todo / 0 skipped"), std::string::npos) << byCalcurse.report;
+    EXPECT_EQ(byCalcurse.tasks, std::vector<std::string> {"Buy milk"});
+    SummariesByDay byLibicalDays;
+    for (std::string const& first : comparedRanges)
+        byLibicalDays.merge(eventSummaries(readByLibical(exported.output, first, today)));
+    std::vector<std::string> const fromCalcurse = dayLines(byCalcurse.events);
+    std::vector<std::string> const fromLibical = dayLines(byLibicalDays);
+    ASSERT_EQ(fromCalcurse.size(), fromLibical.size());
+    for (std::size_t i = 0; i < fromLibical.size(); ++i)
+        ASSERT_EQ(fromCalcurse[i], fromLibical[i]);
     for (auto const& [reader, text] : {std::pair {"libical", byLibical}, std::pair {"python", byPython.output}}) {
         std::vector<std::string> const fromCalendar = linesOf(text);
         std::vector<std::string> const fromAgenda = linesOf(printed);
@@ -461,7 +573,7 @@ TEST(CalendarImport, AFileThatCannotBeReadOrIsNoCalendarIsAFailure)
     dir.write("notes.txt", "just some notes\n");
     testing_support::Finished const notes = runProgram(dir, today, "--import " + (dir / "notes.txt").string());
     EXPECT_EQ(notes.status, 1);
-    EXPECT_EQ(notes.errors, "daywise: cannot import: it holds no iCalendar VCALENDAR\n");
+    EXPECT_EQ(notes.errors, "daywise: cannot import: not iCalendar (no BEGIN line)\n");
     EXPECT_FALSE(dir.exists("DATEDATA.DAT"));
     EXPECT_EQ(runProgram(dir, today, "--import").status, 2);
 }

@@ -7,9 +7,6 @@
 #include "agenda/agenda_print.h"
 #include "agenda/agenda_search.h"
 #include "agenda/ics_export.h"
-#include "agenda/ics_import.h"
-#include "agenda/ics_import_text.h"
-#include "agenda/ics_reader.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
 
@@ -109,23 +106,24 @@ int runCalendarExport(console::Files& files, std::chrono::system_clock::time_poi
     return status;
 }
 
-int runImport(console::Files& files, console::Clock& clock, std::string_view calendarText, Streams streams)
+int runImport(console::Files& files, console::Clock& clock, CalendarInput const& input, TextSpelling const& spelling,
+    Streams streams)
 {
     std::string const todayText = clock.todayString();
     if (!dateFromText(todayText)) {
         streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
         return 1;
     }
-    std::vector<CalendarItem> items;
+    GatheredCalendar gathered;
     try {
-        items = readCalendar(calendarText);
+        gathered = gatherCalendar(input, todayText, spelling);
     } catch (console::FatalError const& error) {
         streams.errors.write("daywise: cannot import: " + error.message + "\n");
         return 1;
     }
     ImportCounts counts;
     int const status = runPrintout(
-        streams, [&] { counts = importItems(files, todayText, items, streams.errors); }, "write");
+        streams, [&] { counts = importGathered(files, gathered, streams.errors); }, "write");
     if (status == 0)
         streams.errors.write("daywise: " + std::to_string(counts.imported) + " imported, "
             + std::to_string(counts.present) + " already in " + appointments::appointmentFileName + ", "

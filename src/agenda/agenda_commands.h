@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "agenda/ics_import.h"
 #include "agenda/text_spelling.h"
 #include "console/clock.h"
 #include "console/files.h"
@@ -37,9 +38,11 @@ int runSearch(console::Files& files, console::Clock& clock, std::string_view tex
 int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, Streams streams);
 
 // --import: the appointments of an iCalendar text that the appointment file
-// can hold are added to it (see importItems); each item that is not is
-// listed on errors, and a line of counts ends the output. The status is 0,
-// or 1 when the text cannot be read as iCalendar or the file not written.
-int runImport(console::Files& files, console::Clock& clock, std::string_view calendarText, Streams streams);
+// can hold are added to it (see gatherCalendar and importGathered); each item
+// that is not is listed on errors, its text as spelling writes it, and a line
+// of counts ends the output. The status is 0, or 1 when the input cannot be
+// read as iCalendar or the file not written.
+int runImport(console::Files& files, console::Clock& clock, CalendarInput const& input, TextSpelling const& spelling,
+    Streams streams);
 
 }

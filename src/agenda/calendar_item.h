@@ -27,22 +27,33 @@ struct CalendarRule {
 // One VEVENT or VTODO of another calendar.
 struct CalendarItem {
     enum class Component { Event, Task };
+    enum class Status { Open, Completed, Cancelled };
     Component component;
+    // There is a DTSTART, whether its value is a date or not.
+    bool hasStart = false;
     // DTSTART's date as written; none when it is missing or no date.
     std::optional<Day> start {};
     // DTSTART's time of day in minutes from midnight, as written; none for
     // a whole day.
     std::optional<int> startMinute {};
-    // A task that is COMPLETED or CANCELLED.
-    bool closed = false;
+    // DTSTART holds a time of day that no clock shows, such as "T999900".
+    bool impossibleTime = false;
+    // DTEND, or the DURATION, ends more than a day after DTSTART.
+    bool longerThanADay = false;
+    Status status = Status::Open;
     // How many RRULEs it has; rule is the first.
     int ruleCount = 0;
     CalendarRule rule {CalendarRule::Frequency::Other};
-    // EXDATE or RDATE.
+    // EXDATE, RDATE or EXRULE.
     bool exceptions = false;
+    // A RECURRENCE-ID: the item changes one instance of the series of its uid.
+    bool changesInstance = false;
     // UTF-8, unescaped.
+    std::string uid {};
     std::string summary {};
     std::string description {};
+    // X-DAYWISE-LINES as written, "" when there is none.
+    std::string exactLines {};
 };
 
 }

@@ -9,19 +9,15 @@
 
 #include "agenda/ics_lines.h"
 #include "agenda/ics_rules.h"
+#include "agenda/ics_text_form.h"
 #include "appointments/appointment_file.h"
 
 namespace agenda {
 
 namespace {
 
-struct Appointment {
-    std::string header;
-    std::vector<std::string> lines;
-};
-
 // FNV-1a, 64 bits: a stable fingerprint of an appointment's lines.
-std::uint64_t fingerprint(Appointment const& appointment)
+std::uint64_t fingerprint(StoredAppointment const& appointment)
 {
     std::uint64_t hash = 0xcbf29ce484222325u;
     auto const add = [&hash](std::string_view bytes) {
@@ -43,31 +39,6 @@ std::string dateValue(Day day)
     return text;
 }
 
-std::string summaryOf(Appointment const& appointment)
-{
-    std::string summary;
-    for (std::string const& line : appointment.lines)
-        if (!line.empty()) {
-            appendText(summary, line);
-            break;
-        }
-    return summary;
-}
-
-std::string descriptionOf(Appointment const& appointment)
-{
-    std::size_t end = appointment.lines.size();
-    while (end > 0 && appointment.lines[end - 1].empty())
-        --end;
-    std::string description;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (i > 0)
-            description += "\\n";
-        appendText(description, appointment.lines[i]);
-    }
-    return description;
-}
-
 class CalendarWriter {
 public:
     CalendarWriter(std::string_view stamp, console::TextOutput& out) : stamp_ {stamp}, out_ {out}
@@ -78,29 +49,11 @@ public:
         writeContentLine(out_, "CALSCALE", "GREGORIAN");
     }
 
-    void write(Appointment const& appointment)
+    void write(StoredAppointment const& appointment)
     {
-        std::variant<Placement, NoPlacement> const placed = placementOf(appointment.header);
-        if (NoPlacement const* const reason = std::get_if<NoPlacement>(&placed)) {
+        std::optional<NoPlacement> const reason = writeAppointment(out_, appointment, uidOf(appointment), stamp_);
+        if (reason)
             ++(*reason == NoPlacement::UnknownKind ? leftOut_.unknownKind : leftOut_.noSuchDay);
-            return;
-        }
-        Placement const* const placement = &std::get<Placement>(placed);
-        bool const event = placement->component == Placement::Component::Event;
-        char const* const component = event ? "VEVENT" : "VTODO";
-        writeContentLine(out_, "BEGIN", component);
-        writeContentLine(out_, "UID", uidOf(appointment));
-        writeContentLine(out_, "DTSTAMP", stamp_);
-        if (event) {
-            writeContentLine(out_, "DTSTART;VALUE=DATE", dateValue(*placement->start));
-            writeContentLine(out_, "DTEND;VALUE=DATE", dateValue(nextDay(*placement->start)));
-            writeContentLine(out_, "RRULE", placement->rule);
-        } else {
-            writeContentLine(out_, "STATUS", "NEEDS-ACTION");
-        }
-        writeTextLine("SUMMARY", summaryOf(appointment));
-        writeTextLine("DESCRIPTION", descriptionOf(appointment));
-        writeContentLine(out_, "END", component);
     }
 
     LeftOut finish()
@@ -110,14 +63,7 @@ public:
     }
 
 private:
-    // An empty text is left out rather than written empty.
-    void writeTextLine(std::string_view name, std::string const& value)
-    {
-        if (!value.empty())
-            writeContentLine(out_, name, value);
-    }
-
-    std::string uidOf(Appointment const& appointment)
+    std::string uidOf(StoredAppointment const& appointment)
     {
         std::uint64_t const hash = fingerprint(appointment);
         int const copy = ++copies_[hash];
@@ -140,16 +86,45 @@ private:
 
 }
 
+std::optional<NoPlacement> writeAppointment(console::TextOutput& out, StoredAppointment const& appointment,
+    std::string_view uid, std::string_view stamp)
+{
+    std::variant<Placement, NoPlacement> const placed = placementOf(appointment.header);
+    if (NoPlacement const* const reason = std::get_if<NoPlacement>(&placed))
+        return *reason;
+    Placement const& placement = std::get<Placement>(placed);
+    bool const event = placement.component == Placement::Component::Event;
+    char const* const component = event ? "VEVENT" : "VTODO";
+    writeContentLine(out, "BEGIN", component);
+    writeContentLine(out, "UID", uid);
+    writeContentLine(out, "DTSTAMP", stamp);
+    if (event) {
+        writeContentLine(out, "DTSTART;VALUE=DATE", dateValue(*placement.start));
+        writeContentLine(out, "DTEND;VALUE=DATE", dateValue(nextDay(*placement.start)));
+        writeContentLine(out, "RRULE", placement.rule);
+    } else {
+        writeContentLine(out, "STATUS", "NEEDS-ACTION");
+    }
+    PlainText const text = plainTextOf(appointment.lines);
+    writeContentLine(out, "SUMMARY", escapedText(text.summary));
+    if (!text.description.empty())
+        writeContentLine(out, "DESCRIPTION", escapedText(text.description));
+    if (needsExactLines(appointment.lines))
+        writeContentLine(out, "X-DAYWISE-LINES", exactLinesValue(appointment.lines));
+    writeContentLine(out, "END", component);
+    return std::nullopt;
+}
+
 LeftOut exportCalendar(console::Files& files, std::string_view stamp, console::TextOutput& out)
 {
     auto source = files.readLines(appointments::appointmentFileName);
     CalendarWriter writer {stamp, out};
-    std::optional<Appointment> appointment;
+    std::optional<StoredAppointment> appointment;
     while (auto line = source->nextLine()) {
         if (appointments::isHeaderLine(*line)) {
             if (appointment)
                 writer.write(*appointment);
-            appointment = Appointment {std::string {*line}, {}};
+            appointment = StoredAppointment {std::string {*line}, {}};
         } else if (appointment) {
             appointment->lines.emplace_back(*line);
         }

@@ -48,16 +48,18 @@ TEST(IcsExport, WritesEventsAndTasksWithTheirText)
             + uids[0]
             + "\r\nDTSTAMP:20261222T083000Z\r\n"
               "DTSTART;VALUE=DATE:19010107\r\nDTEND;VALUE=DATE:19010108\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
-              "SUMMARY:Dentist\\, Dr. Müller\r\nDESCRIPTION:Dentist\\, Dr. Müller\\nbring card\r\nEND:VEVENT\r\n"
+              "SUMMARY:Dentist\\, Dr. Müller\r\nDESCRIPTION:bring card\r\nEND:VEVENT\r\n"
               "BEGIN:VTODO\r\nUID:"
             + uids[1]
             + "\r\nDTSTAMP:20261222T083000Z\r\n"
-              "STATUS:NEEDS-ACTION\r\nSUMMARY:Call home\r\nDESCRIPTION:\\nCall home\r\nEND:VTODO\r\n"
-              // A text of no line but the empty one has neither SUMMARY nor DESCRIPTION.
+              // SUMMARY and DESCRIPTION cannot carry the empty line first.
+              "STATUS:NEEDS-ACTION\r\nSUMMARY:Call home\r\nX-DAYWISE-LINES:3//Call%20home/\r\nEND:VTODO\r\n"
+              // A text of no line but the empty one has an empty SUMMARY.
               "BEGIN:VEVENT\r\nUID:"
             + uids[2]
             + "\r\nDTSTAMP:20261222T083000Z\r\n"
-              "DTSTART;VALUE=DATE:19010105\r\nDTEND;VALUE=DATE:19010106\r\nRRULE:FREQ=WEEKLY;BYDAY=SA\r\nEND:VEVENT\r\n"
+              "DTSTART;VALUE=DATE:19010105\r\nDTEND;VALUE=DATE:19010106\r\nRRULE:FREQ=WEEKLY;BYDAY=SA\r\nSUMMARY:\r\n"
+              "END:VEVENT\r\n"
               "END:VCALENDAR\r\n");
     EXPECT_EQ(result.leftOut.unknownKind, 1);
     EXPECT_EQ(result.leftOut.noSuchDay, 1);

@@ -40,6 +40,8 @@ TEST(IcsImportRules, RulesTheFileCanHoldBecomeItsKinds)
         {"weekends", {Frequency::Weekly, 1, false, days({0, 6})}, appointments::everyWeekendDay},
         {"yearly", {Frequency::Yearly}, appointments::singleDay},
         {"yearly on its day", {Frequency::Yearly, 1, false, 0, 1, 7}, appointments::singleDay},
+        {"yearly on its weekday", {Frequency::Yearly, 1, false, days({3})}, 3},
+        {"yearly on weekdays", {Frequency::Yearly, 1, false, days({1, 2, 3, 4, 5})}, appointments::everyWeekday},
     };
     for (Case const& c : cases) {
         CalendarItem item = eventWith(c.rule);
@@ -69,7 +71,20 @@ TEST(IcsImportRules, WhatTheFileCannotHoldIsNotImported)
     CalendarItem excepted = eventWith({Frequency::Weekly});
     excepted.exceptions = true;
     CalendarItem done {CalendarItem::Component::Task};
-    done.closed = true;
+    done.status = CalendarItem::Status::Completed;
+    CalendarItem dropped {CalendarItem::Component::Task};
+    dropped.status = CalendarItem::Status::Cancelled;
+    CalendarItem cancelled = eventWith({Frequency::Weekly});
+    cancelled.status = CalendarItem::Status::Cancelled;
+    CalendarItem changed = eventWith({Frequency::Weekly}, 0);
+    changed.changesInstance = true;
+    CalendarItem longer = eventWith({Frequency::Weekly});
+    longer.longerThanADay = true;
+    CalendarItem noTime = eventWith({Frequency::Weekly});
+    noTime.hasStart = true;
+    noTime.impossibleTime = true;
+    CalendarItem noDate = noStart;
+    noDate.hasStart = true;
     Case const cases[] {
         {"one-off", eventWith({Frequency::Weekly}, 0), NotImported::OneOff},
         {"no start", noStart, NotImported::NoStart},
@@ -78,7 +93,8 @@ TEST(IcsImportRules, WhatTheFileCannotHoldIsNotImported)
         {"every second week", eventWith({Frequency::Weekly, 2}), NotImported::Interval},
         {"EXDATE", excepted, NotImported::Exceptions},
         {"monthly", eventWith({Frequency::Other}), NotImported::Frequency},
-        {"daily", eventWith({Frequency::Daily}), NotImported::Frequency},
+        {"daily", eventWith({Frequency::Daily}), NotImported::EveryDay},
+        {"daily in March", eventWith({Frequency::Daily, 1, false, 0, 3}), NotImported::Frequency},
         {"Monday and Wednesday", eventWith({Frequency::Weekly, 1, false, days({1, 3})}), NotImported::Days},
         {"every day", eventWith({Frequency::Daily, 1, false, days({0, 1, 2, 3, 4, 5, 6})}), NotImported::Days},
         {"first Monday", eventWith({Frequency::Yearly, 1, false, 0, 0, 0, true}), NotImported::Days},
@@ -86,6 +102,15 @@ TEST(IcsImportRules, WhatTheFileCannotHoldIsNotImported)
             NotImported::StartOffRule},
         {"yearly in another month", eventWith({Frequency::Yearly, 1, false, 0, 3}), NotImported::StartOffRule},
         {"done", done, NotImported::Done},
+        {"a cancelled to-do item", dropped, NotImported::Done},
+        {"a cancelled event", cancelled, NotImported::Cancelled},
+        {"a changed instance", changed, NotImported::ChangedInstance},
+        {"more than a day", longer, NotImported::LongerThanADay},
+        {"T999900", noTime, NotImported::ImpossibleStart},
+        {"20241301", noDate, NotImported::ImpossibleStart},
+        {"yearly on the 15th of every month", eventWith({Frequency::Yearly, 1, false, 0, 0, 7}),
+            NotImported::EveryMonthDay},
+        {"yearly on Mondays in March", eventWith({Frequency::Yearly, 1, false, days({3}), 3}), NotImported::Days},
     };
     for (Case const& c : cases) {
         std::variant<ImportedKind, NotImported> const kind = importedKindOf(c.item);

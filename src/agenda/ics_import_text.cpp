@@ -50,7 +50,7 @@ void appendBroken(std::vector<std::string>& stored, std::string_view line)
 
 }
 
-std::string cp437OfUtf8(std::string_view text)
+std::string cp437OfUtf8(std::string_view text, Controls controls)
 {
     std::string bytes;
     while (!text.empty()) {
@@ -61,11 +61,13 @@ std::string cp437OfUtf8(std::string_view text)
             continue;
         }
         char32_t const point = *read.point;
-        std::optional<unsigned char> const byte = point == '\t' || (point >= ' ' && point <= '~')
-            ? std::optional<unsigned char> {static_cast<unsigned char>(point)}
-            : console::cp437ByteOf(point);
+        bool const kept = point == '\t' || (point >= ' ' && point <= '~')
+            || (controls == Controls::Kept && (point < ' ' || point == 127));
+        std::optional<unsigned char> const byte
+            = kept ? std::optional<unsigned char> {static_cast<unsigned char>(point)} : console::cp437ByteOf(point);
         // The glyphs of bytes 10 and 13 would end the line in the file.
-        bytes += byte && *byte != '\n' && *byte != '\r' ? static_cast<char>(*byte) : '?';
+        bool const endsLine = controls == Controls::Replaced && byte && (*byte == '\n' || *byte == '\r');
+        bytes += byte && !endsLine ? static_cast<char>(*byte) : '?';
     }
     return bytes;
 }
@@ -73,13 +75,11 @@ std::string cp437OfUtf8(std::string_view text)
 std::vector<std::string> importedTextLines(std::string_view summary, std::string_view description,
     std::optional<int> startMinute)
 {
-    std::vector<std::string> lines = description.empty() ? std::vector<std::string> {} : linesOf(description);
-    std::size_t firstText = 0;
-    while (firstText < lines.size() && lines[firstText].empty())
-        ++firstText;
-    bool const opensWithSummary = firstText < lines.size() && lines[firstText] == summary;
-    if (!summary.empty() && !opensWithSummary)
-        lines.insert(lines.begin(), std::string {summary});
+    std::vector<std::string> lines = summary.empty() ? std::vector<std::string> {} : linesOf(summary);
+    if (!description.empty()) {
+        std::vector<std::string> described = linesOf(description);
+        lines.insert(lines.end(), std::make_move_iterator(described.begin()), std::make_move_iterator(described.end()));
+    }
     if (startMinute) {
         char time[8];
         std::snprintf(time, sizeof time, "%02d:%02d", *startMinute / 60 % 24, *startMinute % 60);
@@ -91,7 +91,7 @@ std::vector<std::string> importedTextLines(std::string_view summary, std::string
         lines.pop_back();
     std::vector<std::string> stored;
     for (std::string const& line : lines)
-        appendBroken(stored, cp437OfUtf8(line));
+        appendBroken(stored, cp437OfUtf8(line, Controls::Replaced));
     if (stored.size() > appointments::mostTextLines - 1)
         stored.resize(appointments::mostTextLines - 1);
     stored.emplace_back();

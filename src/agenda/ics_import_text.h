@@ -7,20 +7,25 @@
 namespace agenda {
 
 // The text lines an item of another calendar is stored with, as the entry
-// stores typed ones: SUMMARY, then DESCRIPTION's lines (a DESCRIPTION whose
-// first line that is not empty is the SUMMARY, as daywise's export writes
-// it, does not repeat it), with a timed event's start time "09:30 " before
-// the first line. Lines are converted from UTF-8 to code page 437 (a
-// character it lacks becomes "?"), broken at blanks where possible into
-// lines of at most 35 characters (a word longer than that is broken where
-// it must), and a line that would begin with "@" gets a blank before it.
+// stores typed ones: SUMMARY's lines, then DESCRIPTION's, with a timed
+// event's start time "09:30 " before the first line. Lines are converted
+// from UTF-8 to code page 437 (a character it lacks becomes "?"), broken at
+// blanks where possible into lines of at most 35 characters (a word longer
+// than that is broken where it must), and a line that would begin with "@"
+// gets a blank before it.
 // Empty lines at the end go; at most 251 lines are kept, and the empty line
 // that ends every appointment follows them.
 std::vector<std::string> importedTextLines(std::string_view summary, std::string_view description,
     std::optional<int> startMinute);
 
+// What becomes of the control characters: Replaced takes them as the
+// characters of code page 437 (U+263A is byte 1, U+0001 is "?"), as the
+// appointment file needs; Kept gives U+0001 as byte 1 and so on, so a
+// printout shows each as the control it is.
+enum class Controls { Replaced, Kept };
+
 // UTF-8 as code page 437 bytes; "?" for a character the code page lacks and
 // for bytes that are no UTF-8. A tab stays a tab.
-std::string cp437OfUtf8(std::string_view text);
+std::string cp437OfUtf8(std::string_view text, Controls controls);
 
 }

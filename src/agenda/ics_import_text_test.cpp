@@ -17,8 +17,9 @@ TEST(IcsImportText, TextIsStoredAsTheEntryStoresLines)
     Case const cases[] {
         {"summary then description", "Dentist", "Dr. Weiss\nbring card", {},
             {"Dentist", "Dr. Weiss", "bring card", ""}},
-        {"a description that opens with the summary", "Dentist", "\nDentist\nbring card\n\n", {},
-            {"", "Dentist", "bring card", ""}},
+        {"a description that repeats the summary", "Dentist", "Dentist\nbring card\n\n", {},
+            {"Dentist", "Dentist", "bring card", ""}},
+        {"a summary of several lines", "one\ntwo", "three", {}, {"one", "two", "three", ""}},
         {"nothing at all", "", "", {}, {""}},
         {"a timed event", "Dentist", "", 9 * 60 + 30, {"09:30 Dentist", ""}},
         {"CR LF and CR", "", "one\r\ntwo\rthree", {}, {"one", "two", "three", ""}},

@@ -1,7 +1,5 @@
 #include "agenda/ics_lines.h"
 
-#include "console/cp437.h"
-
 namespace agenda {
 
 namespace {
@@ -27,18 +25,18 @@ std::size_t pieceEnd(std::string_view line, std::size_t start, std::size_t room)
 
 }
 
-void appendText(std::string& value, std::string_view line)
+std::string escapedText(std::string_view text)
 {
-    for (char const byte : line) {
-        if (byte == '\\' || byte == ',' || byte == ';') {
+    std::string value;
+    for (char const character : text) {
+        if (character == '\\' || character == ',' || character == ';')
             value += '\\';
-            value += byte;
-        } else if (byte == '\t' || (byte >= ' ' && byte <= '~')) {
-            value += byte;
-        } else {
-            console::appendUtf8OfCp437(value, static_cast<unsigned char>(byte));
-        }
+        if (character == '\n')
+            value += "\\n";
+        else
+            value += character;
     }
+    return value;
 }
 
 void writeContentLine(console::TextOutput& out, std::string_view nameAndParameters, std::string_view value)

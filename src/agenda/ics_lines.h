@@ -6,11 +6,10 @@
 
 namespace agenda {
 
-// Adds one text line of the appointment file to an iCalendar TEXT value: the
-// bytes from code page 437 as UTF-8, a backslash, comma and semicolon escaped
-// with a backslash. A tab stays a tab, the one control character a TEXT value
-// may hold. Lines of one value are joined by the two characters "\n".
-void appendText(std::string& value, std::string_view line);
+// A UTF-8 text as an iCalendar TEXT value: a backslash, comma and semicolon
+// escaped with a backslash, a LF as the two characters "\n". A tab stays a
+// tab, the one control character a TEXT value may hold.
+std::string escapedText(std::string_view text);
 
 // Writes "NAME:value" (or "NAME;PARAMETER:value") with CR LF, folded so that
 // no line holds more than 75 octets: each continuation line starts with one

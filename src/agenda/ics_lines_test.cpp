@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "agenda/ics_lines.h"
+#include "agenda/ics_text_form.h"
 #include "support/string_output.h"
 
 namespace agenda {
@@ -21,11 +22,9 @@ TEST(IcsLines, TextIsEscapedAndTurnedIntoUtf8)
             "über £5\tpaid"},
         {"\x01 \x7F", "☺ ⌂"},
     };
-    for (Case const& c : cases) {
-        std::string value;
-        appendText(value, c.line);
-        EXPECT_EQ(value, c.value) << c.line;
-    }
+    for (Case const& c : cases)
+        EXPECT_EQ(escapedText(utf8OfLine(c.line)), c.value) << c.line;
+    EXPECT_EQ(escapedText("one\ntwo"), "one\\ntwo");
 }
 
 std::string contentLine(std::string const& value)

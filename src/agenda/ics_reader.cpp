@@ -1,5 +1,7 @@
 #include "agenda/ics_reader.h"
 
+#include <array>
+
 #include <dlfcn.h>
 
 #include "agenda/ical_module/ical_module.h"
@@ -40,38 +42,65 @@ CalendarRule::Frequency frequencyOf(DaywiseFrequency frequency)
     }
 }
 
+CalendarItem::Status statusOf(DaywiseStatus status)
+{
+    switch (status) {
+    case daywiseCompleted: return CalendarItem::Status::Completed;
+    case daywiseCancelled: return CalendarItem::Status::Cancelled;
+    default: return CalendarItem::Status::Open;
+    }
+}
+
+bool isClockTime(int hour, int minute, int second)
+{
+    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 60;
+}
+
 CalendarItem itemOf(DaywiseCalendarItem const& read)
 {
     CalendarItem item {read.isTask ? CalendarItem::Component::Task : CalendarItem::Component::Event};
+    item.hasStart = read.hasStart != 0;
     item.start = dateOf(read.startYear, read.startMonth, read.startDay);
-    if (read.startMinute >= 0)
-        item.startMinute = read.startMinute;
-    item.closed = read.closed != 0;
+    if (read.startHour >= 0) {
+        if (isClockTime(read.startHour, read.startMinute, read.startSecond))
+            item.startMinute = 60 * read.startHour + read.startMinute;
+        else
+            item.impossibleTime = true;
+    }
+    item.longerThanADay = read.longerThanADay != 0;
+    item.status = statusOf(read.status);
     item.ruleCount = read.ruleCount;
     item.rule = CalendarRule {frequencyOf(read.frequency), read.interval, read.bounded != 0, read.byWeekdays,
         read.byMonth, read.byMonthDay, read.otherParts != 0};
     item.exceptions = read.exceptions != 0;
+    item.changesInstance = read.changesInstance != 0;
+    item.uid = read.uid;
     item.summary = read.summary;
     item.description = read.description;
+    item.exactLines = read.exactLines;
     return item;
 }
 
 }
 
-std::vector<CalendarItem> readCalendar(std::string_view text)
+ReadComponent readComponent(std::vector<std::string>& lines)
 {
     static void* const module = loadIcalModule();
-    auto const read = reinterpret_cast<decltype(&daywiseReadCalendar)>(::dlsym(module, "daywiseReadCalendar"));
+    static auto const read = reinterpret_cast<decltype(&daywiseReadComponent)>(::dlsym(module, "daywiseReadComponent"));
     if (!read)
         throw console::FatalError {std::string {"the iCalendar module "} + moduleName + " is not of this daywise"};
-    std::vector<CalendarItem> items;
+    std::vector<char*> starts;
+    starts.reserve(lines.size());
+    for (std::string& line : lines)
+        starts.push_back(line.data());
+    ReadComponent component;
     auto const take = [](void* context, DaywiseCalendarItem const* item) {
-        static_cast<std::vector<CalendarItem>*>(context)->push_back(itemOf(*item));
+        static_cast<ReadComponent*>(context)->item = itemOf(*item);
     };
-    char failure[256] = "";
-    if (!read(text.data(), text.size(), take, &items, failure, sizeof failure))
-        throw console::FatalError {failure};
-    return items;
+    std::array<char, 256> failure {};
+    if (!read(starts.data(), starts.size(), take, &component, failure.data(), failure.size()))
+        component.failure = failure.data();
+    return component;
 }
 
 }

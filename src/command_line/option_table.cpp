@@ -134,7 +134,10 @@ Option const options[] = {
     {"--ics", "", Mode::Calendar, {}, nullptr, "write the appointments as iCalendar to standard output",
         "Write every appointment as iCalendar to standard output and exit. Every\n"
         "rule starts on its first day from 1 January 1901; earlier dates are not\n"
-        "exported. A to-do item is a VTODO without a date."},
+        "exported. A to-do item is a VTODO without a date. SUMMARY is the first line\n"
+        "of text, empty when there is none; DESCRIPTION the lines after it; lines\n"
+        "those two cannot carry as they are also go in X-DAYWISE-LINES, so an import\n"
+        "brings every appointment back as it was."},
     {"--import", "FILE", Mode::Import, {}, storeText<&CommandLine::importFile>,
         "add the events and to-dos of an iCalendar file to DATEDATA.DAT",
         "Add the events and to-dos of an iCalendar file to\n.B DATEDATA.DAT\nand exit;\n.I file\n"
@@ -142,8 +145,12 @@ Option const options[] = {
         "its start's month and day, a weekly event on one weekday, on Monday to Friday\n"
         "or on Saturday and Sunday, and an open to-do item. Each other item (a one-off\n"
         "date, a rule with COUNT, UNTIL, an interval or exceptions, a monthly rule, and\n"
-        "so on) is listed on standard error with its date and summary; a line of counts\n"
-        "ends the output. An appointment already in the file is not added again."},
+        "so on, and a series with exceptions or changed instances) is listed on\n"
+        "standard error with its date, summary and reason, and so is a component that\n"
+        "cannot be read, which is skipped; a line of counts ends the output. An\n"
+        "appointment already in the file is not added again. Every VCALENDAR of the\n"
+        "input is read, one component at a time; a line over 1 MiB, a component over\n"
+        "8 MiB or nested over 10 deep is refused, and an input over 64 MiB as a whole."},
     {"--search", "TEXT", Mode::Search, {}, storeText<&CommandLine::searchText>,
         "print each appointment whose text holds TEXT, in either case, with its kind and next date; status 1 "
         "when none does",
