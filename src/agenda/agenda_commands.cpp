@@ -7,6 +7,7 @@
 #include "agenda/agenda_print.h"
 #include "agenda/agenda_search.h"
 #include "agenda/ics_export.h"
+#include "agenda/ics_import_text.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
 
@@ -88,7 +89,7 @@ int runSearch(console::Files& files, console::Clock& clock, std::string_view tex
         return 2;
     // A character code page 437 lacks is in no appointment: it comes out "?",
     // which must not stand for any character.
-    std::string const searched = cp437OfUtf8(text);
+    std::string const searched = cp437OfUtf8(text, Controls::Replaced);
     if (std::ranges::count(searched, '?') != std::ranges::count(text, '?'))
         return 1;
     std::size_t found = 0;
