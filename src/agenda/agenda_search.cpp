@@ -1,11 +1,13 @@
 #include "agenda/agenda_search.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "appointments/appointment_file.h"
+#include "appointments/stored_appointments.h"
 #include "console/cp437.h"
 
 namespace agenda {
@@ -71,31 +73,19 @@ public:
     {
     }
 
-    void take(std::string_view line)
+    // Prints the appointment when one of its lines holds the text.
+    void take(appointments::StoredAppointment const& appointment)
     {
-        if (appointments::isHeaderLine(line)) {
-            finish();
-            header_ = line;
-            lines_.clear();
-            holds_ = false;
-        } else if (header_) {
-            lines_.emplace_back(line);
-            holds_ = holds_ || foldedCase(line).find(text_) != std::string::npos;
-        }
-    }
-
-    // Prints the appointment read last when it holds the text.
-    void finish()
-    {
-        if (!header_ || !holds_)
+        if (std::ranges::none_of(appointment.lines,
+                [&](std::string const& line) { return foldedCase(line).find(text_) != std::string::npos; }))
             return;
         if (printed_ > 0)
             out_.write("\n");
         ++printed_;
-        std::optional<Day> const next = nextDate(*header_, today_);
-        out_.write(kindInWords(*header_) + (next ? ", next " + dayText(*next) : ", on no date") + "\n");
+        std::optional<Day> const next = nextDate(appointment.header, today_);
+        out_.write(kindInWords(appointment.header) + (next ? ", next " + dayText(*next) : ", on no date") + "\n");
         bool blank = false;
-        for (std::string const& line : lines_) {
+        for (std::string const& line : appointment.lines) {
             if (!line.empty() && blank)
                 out_.write("\n");
             blank = line.empty();
@@ -113,9 +103,6 @@ private:
     Day const today_;
     TextSpelling const& spelling_;
     console::TextOutput& out_;
-    std::optional<std::string> header_;
-    std::vector<std::string> lines_;
-    bool holds_ = false;
     std::size_t printed_ = 0;
     std::string spelled_;
 };
@@ -138,9 +125,9 @@ std::size_t printSearch(console::Files& files, std::string_view text, Day today,
     if (!source)
         return 0;
     SearchPrinter printer {text, today, spelling, out};
-    while (auto line = source->nextLine())
-        printer.take(*line);
-    printer.finish();
+    appointments::StoredAppointments stored {*source};
+    while (std::optional<appointments::StoredAppointment> const appointment = stored.next())
+        printer.take(*appointment);
     return printer.printed();
 }
 

@@ -11,24 +11,19 @@
 #include "agenda/ics_rules.h"
 #include "agenda/ics_text_form.h"
 #include "appointments/appointment_file.h"
+#include "appointments/lines_fingerprint.h"
 
 namespace agenda {
 
 namespace {
 
-// FNV-1a, 64 bits: a stable fingerprint of an appointment's lines.
 std::uint64_t fingerprint(StoredAppointment const& appointment)
 {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    auto const add = [&hash](std::string_view bytes) {
-        for (char const byte : bytes)
-            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-        hash = (hash ^ '\n') * 0x100000001b3u;
-    };
-    add(appointment.header);
+    appointments::LinesFingerprint lines;
+    lines.add(appointment.header);
     for (std::string const& line : appointment.lines)
-        add(line);
-    return hash;
+        lines.add(line);
+    return lines.value();
 }
 
 std::string dateValue(Day day)
@@ -119,17 +114,8 @@ LeftOut exportCalendar(console::Files& files, std::string_view stamp, console::T
 {
     auto source = files.readLines(appointments::appointmentFileName);
     CalendarWriter writer {stamp, out};
-    std::optional<StoredAppointment> appointment;
-    while (auto line = source->nextLine()) {
-        if (appointments::isHeaderLine(*line)) {
-            if (appointment)
-                writer.write(*appointment);
-            appointment = StoredAppointment {std::string {*line}, {}};
-        } else if (appointment) {
-            appointment->lines.emplace_back(*line);
-        }
-    }
-    if (appointment)
+    appointments::StoredAppointments stored {*source};
+    while (std::optional<StoredAppointment> const appointment = stored.next())
         writer.write(*appointment);
     return writer.finish();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "agenda/ics_rules.h"
+#include "appointments/stored_appointments.h"
 #include "console/files.h"
 #include "console/text_output.h"
 
@@ -18,12 +19,7 @@ struct LeftOut {
     int noSuchDay = 0;
 };
 
-// An appointment as the appointment file holds it: its header and the
-// lines under it, code page 437, without their line ends.
-struct StoredAppointment {
-    std::string header;
-    std::vector<std::string> lines;
-};
+using appointments::StoredAppointment;
 
 // Writes one appointment as a VEVENT or a VTODO with CR LF line ends: a
 // whole-day VEVENT with a weekly or yearly rule, or a VTODO without a date

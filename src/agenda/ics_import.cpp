@@ -10,6 +10,7 @@
 #include "agenda/ics_text_form.h"
 #include "appointments/appointment_file.h"
 #include "appointments/entry_lines.h"
+#include "appointments/stored_appointments.h"
 #include "console/fatal_error.h"
 #include "console/records.h"
 
@@ -76,27 +77,18 @@ std::unordered_set<std::string> presentKeys(console::LineSource& lines,
     std::unordered_set<std::string_view> const& wanted)
 {
     std::unordered_set<std::string> present;
-    // The key of the appointment being read; none before the first header
-    // and under a header of no kind.
-    std::string current;
-    bool reading = false;
-    auto const finish = [&] {
-        if (reading && wanted.contains(current))
-            present.insert(current);
-    };
-    while (std::optional<std::string_view> const line = lines.nextLine()) {
-        if (!appointments::isHeaderLine(*line)) {
-            if (reading)
-                addLine(current, *line);
+    appointments::StoredAppointments stored {lines};
+    while (std::optional<appointments::StoredAppointment> const appointment = stored.next()) {
+        // A header of no kind gives no key.
+        std::optional<appointments::HeaderFields> const fields = appointments::readHeader(appointment->header);
+        if (!fields)
             continue;
-        }
-        finish();
-        std::optional<appointments::HeaderFields> const fields = appointments::readHeader(*line);
-        reading = fields.has_value();
-        if (reading)
-            current = kindKey(*fields);
+        std::string key = kindKey(*fields);
+        for (std::string const& line : appointment->lines)
+            addLine(key, line);
+        if (wanted.contains(key))
+            present.insert(std::move(key));
     }
-    finish();
     return present;
 }
 

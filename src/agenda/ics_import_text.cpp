@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appointments/appointment_header.h"
 #include "appointments/entry_lines.h"
 #include "console/cp437.h"
 #include "console/utf8.h"
@@ -34,7 +35,7 @@ std::vector<std::string> linesOf(std::string_view text)
 void appendBroken(std::vector<std::string>& stored, std::string_view line)
 {
     do {
-        bool const header = !line.empty() && line.front() == '@';
+        bool const header = appointments::isHeaderLine(line);
         std::size_t const room = appointments::longestTextLine - (header ? 1 : 0);
         std::size_t take = line.size();
         std::size_t rest = take;

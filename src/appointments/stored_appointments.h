@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/line_source.h"
+
+namespace appointments {
+
+// An appointment as the appointment file holds it: its header and the
+// lines under it, code page 437, without their line ends.
+struct StoredAppointment {
+    std::string header;
+    std::vector<std::string> lines;
+};
+
+// The appointments of the file one at a time, in file order, each a header
+// line with the text lines under it up to the next header; lines before the
+// first header belong to no appointment and are passed over.
+class StoredAppointments {
+public:
+    explicit StoredAppointments(console::LineSource& lines) : lines_ {lines} { }
+
+    std::optional<StoredAppointment> next();
+
+private:
+    console::LineSource& lines_;
+    // The header read last, which opens the next appointment.
+    std::optional<std::string> nextHeader_;
+    bool started_ = false;
+};
+
+}
