@@ -16,6 +16,7 @@
 #include "platform/descriptor_output.h"
 #include "platform/posix_files.h"
 #include "platform/posix_programs.h"
+#include "platform/shown_text.h"
 #include "platform/system_clock.h"
 #include "platform/whole_input.h"
 #include "session/driver.h"
@@ -40,7 +41,7 @@ ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
         frontends::loading::OpenedWindow opened = frontends::loading::openWindow(line.scale);
         if (opened.frontend)
             return {std::move(opened.frontend), true};
-        std::fprintf(stderr, "daywise: %s\n", opened.failure.c_str());
+        std::fprintf(stderr, "daywise: %s\n", platform::shownText(opened.failure).c_str());
     }
     return {};
 }
@@ -66,7 +67,8 @@ int runPrintout(daywise::CommandLine const& line)
 {
     platform::PosixFiles files {"."};
     platform::DescriptorOutput out {STDOUT_FILENO};
-    platform::DescriptorOutput errors {STDERR_FILENO};
+    platform::DescriptorOutput errorOutput {STDERR_FILENO};
+    platform::ShownOutput errors {errorOutput};
     agenda::Streams const streams {out, errors};
     if (line.mode == daywise::Mode::Calendar)
         return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
@@ -114,7 +116,8 @@ int main(int argc, char** argv)
 {
     daywise::ParsedCommandLine const parsed = daywise::parseCommandLine({argv + 1, argv + argc});
     if (!parsed.commandLine) {
-        std::fprintf(stderr, "daywise: %s\nTry 'daywise --help' for more information.\n", parsed.error.c_str());
+        std::fprintf(stderr, "daywise: %s\nTry 'daywise --help' for more information.\n",
+            platform::shownText(parsed.error).c_str());
         return 2;
     }
     daywise::CommandLine line = *parsed.commandLine;
@@ -130,7 +133,9 @@ int main(int argc, char** argv)
     if (line.importFile && *line.importFile != "-")
         line.importFile = std::filesystem::absolute(*line.importFile).string();
     if (line.directory && ::chdir(line.directory->c_str()) < 0) {
-        std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
+        int const failure = errno;
+        std::fprintf(stderr, "daywise: cannot change to %s: %s\n", platform::shownText(*line.directory).c_str(),
+            std::strerror(failure));
         return 1;
     }
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
