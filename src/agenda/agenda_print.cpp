@@ -1,6 +1,7 @@
 #include "agenda/agenda_print.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "appointments/appointment_file.h"
@@ -16,20 +17,30 @@ namespace {
 // day, so that a day read to its end is printed before the next is read.
 class AgendaLines {
 public:
-    AgendaLines(TextSpelling const& spelling, console::TextOutput& out) : spelling_ {spelling}, out_ {out}
+    AgendaLines(TextSpelling const& spelling, console::TextOutput& out)
+        : spelling_ {spelling},
+          out_ {out},
+          held_ {std::make_unique_for_overwrite<char[]>(heldSize)}
     {
-        held_.reserve(pieceSize + 4096);
     }
 
     void line(std::string_view text)
     {
         if (text.empty() && endsBlank_)
             return;
-        spelling_.append(held_, text);
-        held_ += '\n';
         endsBlank_ = text.empty();
-        if (held_.size() >= pieceSize)
+        std::size_t const most = text.size() * TextSpelling::mostBytesPerByte + 1;
+        if (end_ + most > heldSize)
             handOn();
+        if (most > heldSize) {
+            std::string spelled;
+            spelling_.append(spelled, text);
+            out_.write(spelled + "\n");
+            return;
+        }
+        char* const end = spelling_.write(held_.get() + end_, text);
+        *end = '\n';
+        end_ = static_cast<std::size_t>(end + 1 - held_.get());
     }
 
     void heading(Day day)
@@ -37,28 +48,29 @@ public:
         if (started_)
             line("");
         started_ = true;
-        held_ += calendar::weekdayName[static_cast<std::size_t>(weekdayNumber(day))];
-        held_ += ", ";
-        held_ += calendar::monthName[static_cast<unsigned>(day.month())];
-        char dayAndYear[32];
-        std::snprintf(dayAndYear, sizeof dayAndYear, " %u, %d\n", static_cast<unsigned>(day.day()),
+        std::string_view const weekday = calendar::weekdayName[static_cast<std::size_t>(weekdayNumber(day))];
+        std::string_view const month = calendar::monthName[static_cast<unsigned>(day.month())];
+        char text[64];
+        int const length = std::snprintf(text, sizeof text, "%.*s, %.*s %u, %d", static_cast<int>(weekday.size()),
+            weekday.data(), static_cast<int>(month.size()), month.data(), static_cast<unsigned>(day.day()),
             static_cast<int>(day.year()));
-        held_ += dayAndYear;
-        endsBlank_ = false;
+        // The heading is plain ASCII, which every spelling keeps.
+        line({text, static_cast<std::size_t>(length)});
     }
 
     void handOn()
     {
-        out_.write(held_);
-        held_.clear();
+        out_.write({held_.get(), end_});
+        end_ = 0;
     }
 
 private:
-    static constexpr std::size_t pieceSize = 256 * 1024;
+    static constexpr std::size_t heldSize = 128 * 1024;
 
     TextSpelling const& spelling_;
     console::TextOutput& out_;
-    std::string held_;
+    std::unique_ptr<char[]> held_;
+    std::size_t end_ = 0;
     bool started_ = false;
     bool endsBlank_ = false;
 };

@@ -26,6 +26,9 @@ public:
     static TextSpelling raw(Output output);
 
     void append(std::string& into, std::string_view text) const { showing_.append(into, text); }
+    // See platform::Cp437Showing::write.
+    char* write(char* into, std::string_view text) const { return showing_.write(into, text); }
+    static constexpr std::size_t mostBytesPerByte = platform::Cp437Showing::mostBytesPerByte;
 
 private:
     explicit TextSpelling(platform::Cp437Showing const& showing) : showing_ {showing} { }

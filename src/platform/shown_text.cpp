@@ -1,6 +1,7 @@
 #include "platform/shown_text.h"
 
 #include <cstring>
+#include <optional>
 
 #include "console/cp437.h"
 #include "console/utf8.h"
@@ -68,23 +69,16 @@ Cp437Showing Cp437Showing::inCodeset(std::string const& codeset, StandIns standI
         return showing;
     }
     // ASCII holds nothing beyond itself: no converter is needed.
-    bool const ascii = codeset == asciiCodeset;
-    CodesetEncoder const encoder {ascii ? std::string {} : codeset};
+    std::optional<CodesetEncoder> encoder;
+    if (codeset != asciiCodeset)
+        encoder.emplace(codeset);
     return byByte([&](unsigned char byte) {
         if (isPlainByte(byte))
             return std::string(1, static_cast<char>(byte));
         char32_t const point = console::cp437CodePoint(byte);
-        std::string bytes = ascii ? std::string {} : encoder.bytesOf(point);
+        std::string bytes = encoder ? encoder->bytesOf(point) : std::string {};
         return showable(bytes) ? bytes : standIn(point, standIns);
     });
-}
-
-Cp437Showing Cp437Showing::byByte(std::function<std::string(unsigned char)> const& bytesFor)
-{
-    Cp437Showing showing;
-    for (int byte = 0; byte < 256; ++byte)
-        showing.set(static_cast<unsigned char>(byte), bytesFor(static_cast<unsigned char>(byte)));
-    return showing;
 }
 
 void Cp437Showing::set(unsigned char byte, std::string_view bytes)
@@ -95,19 +89,28 @@ void Cp437Showing::set(unsigned char byte, std::string_view bytes)
 
 void Cp437Showing::append(std::string& into, std::string_view text) const
 {
-    std::size_t plain = 0;
-    while (plain + 8 <= text.size() && isPlainWord(text.data() + plain))
-        plain += 8;
-    std::size_t run = 0;
-    for (std::size_t i = plain; i < text.size(); ++i) {
-        auto const byte = static_cast<unsigned char>(text[i]);
-        if (isPlainByte(byte))
-            continue;
-        into.append(text.data() + run, i - run);
-        into.append(shown_[byte].data(), lengths_[byte]);
-        run = i + 1;
+    std::size_t const start = into.size();
+    into.resize(start + text.size() * mostBytesPerByte);
+    into.resize(static_cast<std::size_t>(write(into.data() + start, text) - into.data()));
+}
+
+char* Cp437Showing::write(char* into, std::string_view text) const
+{
+    std::size_t at = 0;
+    for (; at + 8 <= text.size() && isPlainWord(text.data() + at); at += 8)
+        std::memcpy(into + at, text.data() + at, 8);
+    // When fewer than eight are left, the last eight bytes take them in.
+    if (at < text.size() && at + 8 > text.size() && text.size() >= 8 && isPlainWord(text.data() + text.size() - 8)) {
+        std::memcpy(into + text.size() - 8, text.data() + text.size() - 8, 8);
+        return into + text.size();
     }
-    into.append(text.data() + run, text.size() - run);
+    into += at;
+    for (; at < text.size(); ++at) {
+        auto const byte = static_cast<unsigned char>(text[at]);
+        std::memcpy(into, shown_[byte].data(), mostBytesPerByte);
+        into += lengths_[byte];
+    }
+    return into;
 }
 
 std::string shownText(std::string_view text, bool utf8)

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,15 +32,27 @@ public:
     // where the set holds it in bytes that are neither ASCII nor a lone byte
     // 128 ... 159, else as its stand-in.
     static Cp437Showing inCodeset(std::string const& codeset, StandIns standIns);
-    // Each byte as bytesFor gives it, at most four bytes.
-    static Cp437Showing byByte(std::function<std::string(unsigned char)> const& bytesFor);
+    // Each byte as bytesFor(byte) gives it, at most four bytes.
+    template<typename BytesFor>
+    static Cp437Showing byByte(BytesFor const& bytesFor)
+    {
+        Cp437Showing showing;
+        for (int byte = 0; byte < 256; ++byte)
+            showing.set(static_cast<unsigned char>(byte), bytesFor(static_cast<unsigned char>(byte)));
+        return showing;
+    }
 
     bool isUtf8() const { return utf8_; }
     std::string_view bytesOf(unsigned char byte) const { return {shown_[byte].data(), lengths_[byte]}; }
-    // Appends the text as it shows. Bytes 32 ... 126 show as themselves in
-    // every form, and a line is nearly always plain: those are copied eight
-    // at a time.
+    // Appends the text as it shows.
     void append(std::string& into, std::string_view text) const;
+    // Writes the text as it shows at into, which has room for
+    // mostBytesPerByte bytes for each byte of the text; answers the end of
+    // what it wrote. Bytes 32 ... 126 show as themselves in every form, and
+    // a line is nearly always plain: those are copied eight at a time.
+    char* write(char* into, std::string_view text) const;
+
+    static constexpr std::size_t mostBytesPerByte = 4;
 
 private:
     Cp437Showing() = default;
