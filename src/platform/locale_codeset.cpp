@@ -1,10 +1,10 @@
 #include "platform/locale_codeset.h"
 
+#include <clocale>
 #include <cstdlib>
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 
 #include "console/utf8.h"
 
@@ -55,11 +55,13 @@ std::string localeCodeset()
         return std::string {utf8Codeset};
     if (locale.empty() || locale == "C" || locale == "POSIX")
         return std::string {asciiCodeset};
-    locale_t const loaded = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-    if (loaded == static_cast<locale_t>(0))
+    // The locale is set for the look and the one before it set again (newlocale
+    // would do without, but keeps what it makes of LOCPATH for good).
+    std::string const before = std::setlocale(LC_CTYPE, nullptr);
+    if (!std::setlocale(LC_CTYPE, ""))
         return std::string {asciiCodeset};
-    std::string codeset = ::nl_langinfo_l(CODESET, loaded);
-    ::freelocale(loaded);
+    std::string codeset = ::nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, before.c_str());
     return codeset;
 }
 

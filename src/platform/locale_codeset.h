@@ -22,7 +22,9 @@ inline constexpr std::string_view asciiCodeset = "ANSI_X3.4-1968";
 // names it ("UTF-8", "KOI8-R", "ANSI_X3.4-1968"). A locale whose name says
 // UTF-8 is taken at its word and C, POSIX and no locale are ASCII, so that
 // the common cases load no locale; another one is looked up, and one the C
-// library does not have is ASCII, the set its programs then run in.
+// library does not have is ASCII, the set its programs then run in. It sets
+// the C library's locale of characters for a moment: call it before threads
+// start.
 std::string localeCodeset();
 
 // Characters into a character set, through iconv from UTF-8.
