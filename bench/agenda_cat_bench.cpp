@@ -2,9 +2,12 @@
 // reads it: 100 appointments (about 5 KB) and 100,000 (about 5 MB, 20,000 of
 // them on the printed day). The two programs run in turn, output to
 // /dev/null, in LC_ALL=C.UTF-8, and the medians of their wall times are
-// compared. A program given as the argument is run in place of the built one.
+// compared, of wall time and of the CPU time (user and system) of each run.
+// Programs given as arguments (an older build, say) are run in place of the
+// built one, each in its turn.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -39,8 +42,18 @@ std::string appointments(int count)
     return file;
 }
 
-// The wall time of one run of the program, its output thrown away.
-double runMilliseconds(std::vector<std::string> arguments, std::vector<char*> const& environment)
+struct Times {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+double milliseconds(timeval time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// Runs the program once, its output thrown away, and keeps its times.
+void run(std::vector<std::string> arguments, std::vector<char*> const& environment, Times& times)
 {
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -52,14 +65,16 @@ double runMilliseconds(std::vector<std::string> arguments, std::vector<char*> co
     auto const start = std::chrono::steady_clock::now();
     pid_t child = 0;
     int status = 0;
+    rusage usage {};
     if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data()) != 0
-        || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "cannot run %s\n", argv[0]);
         std::exit(1);
     }
     auto const end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    times.wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    times.cpu.push_back(milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
 }
 
 double median(std::vector<double> times)
@@ -68,34 +83,40 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-void compare(std::string const& program, int count, int rounds, std::vector<char*> const& environment)
+void compare(std::vector<std::string> const& programs, int count, int rounds, std::vector<char*> const& environment)
 {
     testing_support::TempDir directory;
     directory.write("DATEDATA.DAT", appointments(count));
-    std::string const file = (directory / "DATEDATA.DAT").string();
-    std::vector<std::string> const agenda {program, "-C", directory.path().string(), "--agenda", "--date",
-        "12-26-2026"};
-    std::vector<std::string> const cat {"cat", file};
-    std::vector<double> agendaTimes;
-    std::vector<double> catTimes;
-    for (int warm = 0; warm < 20; ++warm) {
-        runMilliseconds(agenda, environment);
-        runMilliseconds(cat, environment);
+    std::vector<std::vector<std::string>> commands;
+    for (std::string const& program : programs)
+        commands.push_back({program, "-C", directory.path().string(), "--agenda", "--date", "12-26-2026"});
+    commands.push_back({"cat", (directory / "DATEDATA.DAT").string()});
+    std::vector<Times> times(commands.size());
+    for (int round = 0; round < rounds + 20; ++round)
+        for (std::size_t command = 0; command < commands.size(); ++command)
+            run(commands[command], environment, times[command]);
+    // The first 20 rounds warm the caches up.
+    for (Times& each : times) {
+        each.wall.erase(each.wall.begin(), each.wall.begin() + 20);
+        each.cpu.erase(each.cpu.begin(), each.cpu.begin() + 20);
     }
-    for (int round = 0; round < rounds; ++round) {
-        agendaTimes.push_back(runMilliseconds(agenda, environment));
-        catTimes.push_back(runMilliseconds(cat, environment));
+    double const catWall = median(times.back().wall);
+    double const catCpu = median(times.back().cpu);
+    for (std::size_t command = 0; command < commands.size(); ++command) {
+        double const wall = median(times[command].wall);
+        double const cpu = median(times[command].cpu);
+        std::printf("| %d | %s | %.2f ms | %.2f | %.2f ms | %.2f |\n", count, commands[command][0].c_str(), wall,
+            wall / catWall, cpu, cpu / catCpu);
     }
-    double const agendaMedian = median(agendaTimes);
-    double const catMedian = median(catTimes);
-    std::printf("| %d | %.2f ms | %.2f ms | %.2f |\n", count, agendaMedian, catMedian, agendaMedian / catMedian);
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    std::string const program = argc > 1 ? argv[1] : DAYWISE_BINARY;
+    std::vector<std::string> programs {argv + 1, argv + argc};
+    if (programs.empty())
+        programs.push_back(DAYWISE_BINARY);
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         std::string const entry = *variable;
@@ -107,7 +128,7 @@ int main(int argc, char** argv)
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     environment.push_back(nullptr);
-    std::printf("| appointments | daywise --agenda | cat | ratio |\n|---|---|---|---|\n");
-    compare(program, 100, 1000, environment);
-    compare(program, 100000, 300, environment);
+    std::printf("| appointments | program | wall | to cat | CPU | to cat |\n|---|---|---|---|---|---|\n");
+    compare(programs, 100, 1000, environment);
+    compare(programs, 100000, 300, environment);
 }
