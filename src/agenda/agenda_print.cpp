@@ -65,7 +65,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t heldSize = 128 * 1024;
+    // Below the size from which the C library maps memory of its own for a block.
+    static constexpr std::size_t heldSize = 64 * 1024;
 
     TextSpelling const& spelling_;
     console::TextOutput& out_;

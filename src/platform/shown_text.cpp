@@ -16,18 +16,6 @@ bool isPlainByte(unsigned char byte)
     return byte >= 32 && byte <= 126;
 }
 
-// True when none of the eight bytes at text is below 32 or above 126.
-bool isPlainWord(char const* text)
-{
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highBits = 0x8080808080808080;
-    std::uint64_t word;
-    std::memcpy(&word, text, 8);
-    std::uint64_t const below32 = (word - 32 * ones) & ~word;
-    std::uint64_t const from127 = (word & ~highBits) + ones;
-    return ((word | below32 | from127) & highBits) == 0;
-}
-
 std::string standIn(char32_t point, StandIns standIns)
 {
     if (standIns == StandIns::QuestionMark)
@@ -92,25 +80,6 @@ void Cp437Showing::append(std::string& into, std::string_view text) const
     std::size_t const start = into.size();
     into.resize(start + text.size() * mostBytesPerByte);
     into.resize(static_cast<std::size_t>(write(into.data() + start, text) - into.data()));
-}
-
-char* Cp437Showing::write(char* into, std::string_view text) const
-{
-    std::size_t at = 0;
-    for (; at + 8 <= text.size() && isPlainWord(text.data() + at); at += 8)
-        std::memcpy(into + at, text.data() + at, 8);
-    // When fewer than eight are left, the last eight bytes take them in.
-    if (at < text.size() && at + 8 > text.size() && text.size() >= 8 && isPlainWord(text.data() + text.size() - 8)) {
-        std::memcpy(into + text.size() - 8, text.data() + text.size() - 8, 8);
-        return into + text.size();
-    }
-    into += at;
-    for (; at < text.size(); ++at) {
-        auto const byte = static_cast<unsigned char>(text[at]);
-        std::memcpy(into, shown_[byte].data(), mostBytesPerByte);
-        into += lengths_[byte];
-    }
-    return into;
 }
 
 std::string shownText(std::string_view text, bool utf8)

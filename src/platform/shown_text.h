@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -50,13 +51,43 @@ public:
     // mostBytesPerByte bytes for each byte of the text; answers the end of
     // what it wrote. Bytes 32 ... 126 show as themselves in every form, and
     // a line is nearly always plain: those are copied eight at a time.
-    char* write(char* into, std::string_view text) const;
+    char* write(char* into, std::string_view text) const
+    {
+        std::size_t at = 0;
+        for (; at + 8 <= text.size() && isPlainWord(text.data() + at); at += 8)
+            std::memcpy(into + at, text.data() + at, 8);
+        // When fewer than eight are left, the last eight bytes take them in.
+        if (at < text.size() && at + 8 > text.size() && text.size() >= 8
+            && isPlainWord(text.data() + text.size() - 8)) {
+            std::memcpy(into + text.size() - 8, text.data() + text.size() - 8, 8);
+            return into + text.size();
+        }
+        into += at;
+        for (; at < text.size(); ++at) {
+            auto const byte = static_cast<unsigned char>(text[at]);
+            std::memcpy(into, shown_[byte].data(), mostBytesPerByte);
+            into += lengths_[byte];
+        }
+        return into;
+    }
 
     static constexpr std::size_t mostBytesPerByte = 4;
 
 private:
     Cp437Showing() = default;
     void set(unsigned char byte, std::string_view bytes);
+
+    // True when none of the eight bytes at text is below 32 or above 126.
+    static bool isPlainWord(char const* text)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highBits = 0x8080808080808080;
+        std::uint64_t word;
+        std::memcpy(&word, text, 8);
+        std::uint64_t const below32 = (word - 32 * ones) & ~word;
+        std::uint64_t const from127 = (word & ~highBits) + ones;
+        return ((word | below32 | from127) & highBits) == 0;
+    }
 
     std::array<std::array<char, 4>, 256> shown_ {};
     std::array<std::uint8_t, 256> lengths_ {};
