@@ -23,6 +23,7 @@
 #include "platform/descriptor_output.h"
 #include "platform/failure_naming_files.h"
 #include "platform/posix_files.h"
+#include "platform/shown_text.h"
 #include "platform/system_clock.h"
 #include "session/driver.h"
 
@@ -46,7 +47,7 @@ ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
         frontends::loading::OpenedWindow opened = frontends::loading::openWindow(line.scale);
         if (opened.frontend)
             return {std::move(opened.frontend), true};
-        std::fprintf(stderr, "daywise: %s\n", opened.failure.c_str());
+        std::fprintf(stderr, "daywise: %s\n", platform::shownText(opened.failure).c_str());
     }
     return {};
 }
@@ -74,7 +75,8 @@ int runPrintout(daywise::CommandLine const& line)
 {
     platform::PosixFiles files {"."};
     platform::DescriptorOutput out {STDOUT_FILENO};
-    platform::DescriptorOutput errors {STDERR_FILENO};
+    platform::DescriptorOutput errorOutput {STDERR_FILENO};
+    platform::ShownOutput errors {errorOutput};
     agenda::Streams const streams {out, errors};
     if (line.mode == daywise::Mode::Calendar)
         return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
@@ -111,7 +113,7 @@ int runInteractive(daywise::CommandLine const& line)
     session::Outcome const outcome = session::run(session);
     frontend->finish(screen);
     if (!files.firstFailure().empty())
-        std::fprintf(stderr, "daywise: %s\n", files.firstFailure().c_str());
+        std::fprintf(stderr, "daywise: %s\n", platform::shownText(files.firstFailure()).c_str());
     if (outcome.program.empty())
         return outcome.status;
     try {
@@ -134,13 +136,14 @@ bool enterWorkingDirectory(daywise::CommandLine const& line)
     }
     if (!directory->path)
         return true;
-    char const* const path = directory->path->c_str();
+    std::string const shown = platform::shownText(*directory->path);
     if (int const failed = directory->create ? daywise::makeDataDirectory(*directory->path) : 0) {
-        std::fprintf(stderr, "daywise: cannot create %s: %s\n", path, std::strerror(failed));
+        std::fprintf(stderr, "daywise: cannot create %s: %s\n", shown.c_str(), std::strerror(failed));
         return false;
     }
-    if (::chdir(path) < 0) {
-        std::fprintf(stderr, "daywise: cannot change to %s: %s\n", path, std::strerror(errno));
+    if (::chdir(directory->path->c_str()) < 0) {
+        int const failure = errno;
+        std::fprintf(stderr, "daywise: cannot change to %s: %s\n", shown.c_str(), std::strerror(failure));
         return false;
     }
     return true;
@@ -154,7 +157,8 @@ int main(int argc, char** argv)
     daywise::ParsedCommandLine const parsed
         = daywise::parseCommandLine({argv + 1, argv + argc}, std::filesystem::current_path(noDirectory));
     if (!parsed.commandLine) {
-        std::fprintf(stderr, "daywise: %s\nTry 'daywise --help' for more information.\n", parsed.error.c_str());
+        std::fprintf(stderr, "daywise: %s\nTry 'daywise --help' for more information.\n",
+            platform::shownText(parsed.error).c_str());
         return 2;
     }
     daywise::CommandLine line = *parsed.commandLine;

@@ -59,12 +59,13 @@ TEST(AgendaBytes, ThePrintoutOfEveryKindAndByteStaysAsItWas)
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.fixture);
-        std::vector<std::string> arguments {"-C", dir.path().string(), "--agenda", "--date", "01-01-2027", "--days", "14"};
+        std::vector<std::string> arguments {"-C", dir.path().string(), "--agenda", "--date", "01-01-2027", "--days",
+            "14"};
         if (!c.option.empty())
             arguments.push_back(c.option);
-        testing_support::Finished const printout = testing_support::runProgram(
-            testing_support::daywiseOn("2027-01-06", arguments), dir.path(), {},
-            {"LC_ALL=" + c.locale, "LC_CTYPE=", "LANG="});
+        testing_support::Finished const printout
+            = testing_support::runProgram(testing_support::daywiseOn("2027-01-06", arguments), dir.path(), {},
+                {"LC_ALL=" + c.locale, "LC_CTYPE=", "LANG="});
         EXPECT_EQ(printout.status, 0);
         EXPECT_EQ(printout.errors, "");
         EXPECT_EQ(printout.output, fixture(c.fixture));

@@ -1,5 +1,7 @@
 #include "agenda/agenda_print.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "appointments/appointment_file.h"
@@ -9,18 +11,35 @@ namespace agenda {
 
 namespace {
 
-// Writes lines, printing a run of empty ones as a single blank line.
+// Writes lines, printing a run of empty ones as a single blank line. The
+// lines are gathered and handed on in large pieces, and at the end of each
+// day, so that a day read to its end is printed before the next is read.
 class AgendaLines {
 public:
-    AgendaLines(TextSpelling const& spelling, console::TextOutput& out) : spelling_ {spelling}, out_ {out} { }
+    AgendaLines(TextSpelling const& spelling, console::TextOutput& out)
+        : spelling_ {spelling},
+          out_ {out},
+          held_ {std::make_unique_for_overwrite<char[]>(heldSize)}
+    {
+    }
 
     void line(std::string_view text)
     {
         if (text.empty() && endsBlank_)
             return;
-        out_.write(spelling_.spelled(text, spelled_));
-        out_.write("\n");
         endsBlank_ = text.empty();
+        std::size_t const most = text.size() * TextSpelling::mostBytesPerByte + 1;
+        if (end_ + most > heldSize)
+            handOn();
+        if (most > heldSize) {
+            std::string spelled;
+            spelling_.append(spelled, text);
+            out_.write(spelled + "\n");
+            return;
+        }
+        char* const end = spelling_.write(held_.get() + end_, text);
+        *end = '\n';
+        end_ = static_cast<std::size_t>(end + 1 - held_.get());
     }
 
     void heading(Day day)
@@ -28,14 +47,24 @@ public:
         if (started_)
             line("");
         started_ = true;
-        out_.write(dayText(day) + "\n");
-        endsBlank_ = false;
+        // The heading is plain ASCII, which every spelling keeps.
+        line(dayText(day));
+    }
+
+    void handOn()
+    {
+        out_.write({held_.get(), end_});
+        end_ = 0;
     }
 
 private:
+    // Below the size from which the C library maps memory of its own for a block.
+    static constexpr std::size_t heldSize = 64 * 1024;
+
     TextSpelling const& spelling_;
     console::TextOutput& out_;
-    std::string spelled_;
+    std::unique_ptr<char[]> held_;
+    std::size_t end_ = 0;
     bool started_ = false;
     bool endsBlank_ = false;
 };
@@ -57,8 +86,10 @@ void printAgenda(console::Files& files, AgendaDays const& days, TextSpelling con
 {
     AgendaLines lines {spelling, out};
     Day day = days.first;
-    for (int shown = 0; shown < days.count; ++shown, day = nextDay(day))
+    for (int shown = 0; shown < days.count; ++shown, day = nextDay(day)) {
         printDay(files, day, days.today, lines);
+        lines.handOn();
+    }
 }
 
 }

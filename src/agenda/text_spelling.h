@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/shown_text.h"
 
 namespace agenda {
 
@@ -18,39 +18,25 @@ public:
     static TextSpelling utf8();
     // ASCII as it is, '?' for every other byte.
     static TextSpelling ascii();
-    // The characters the named character set of the C library's converter
-    // holds, '?' for the rest and for the control bytes.
-    static TextSpelling characterSet(char const* name);
+    // The characters the named character set holds as the rule for showing
+    // text allows them (see platform::Cp437Showing), '?' for the rest.
+    static TextSpelling characterSet(std::string const& name);
     // The file's own bytes, '?' for the control bytes and, when the output is
     // a terminal, for 128 ... 159, which an 8-bit terminal takes as controls.
     static TextSpelling raw(Output output);
 
-    void append(std::string& into, std::string_view text) const;
-    // The text spelled: the text itself when it is all ASCII, which spells
-    // as itself in every form, else the spelling put into buffer.
-    std::string_view spelled(std::string_view text, std::string& buffer) const;
+    void append(std::string& into, std::string_view text) const { showing_.append(into, text); }
+    // See platform::Cp437Showing::write.
+    char* write(char* into, std::string_view text) const { return showing_.write(into, text); }
+    static constexpr std::size_t mostBytesPerByte = platform::Cp437Showing::mostBytesPerByte;
 
 private:
-    TextSpelling() = default;
-    void set(unsigned char byte, std::string_view spelled);
+    explicit TextSpelling(platform::Cp437Showing const& showing) : showing_ {showing} { }
 
-    // At most three bytes, UTF-8's longest for code page 437.
-    std::array<std::array<char, 4>, 256> spelled_ {};
-    std::array<std::uint8_t, 256> lengths_ {};
+    platform::Cp437Showing showing_;
 };
 
-// The name of the locale of characters a program of the C library runs in:
-// the first of LC_ALL, LC_CTYPE and LANG that is set and not empty; empty for
-// none. lookup reads one environment variable, nullptr when it is not set.
-std::string_view ctypeLocaleName(char const* (*lookup)(char const*));
-
-// True for a locale name whose character set is UTF-8 ("de_DE.UTF-8",
-// "C.utf8", "en_GB.UTF-8@euro").
-bool namesUtf8(std::string_view locale);
-
-// The spelling for the locale of the environment. A UTF-8 or an ASCII locale
-// is told from its name alone; only another one is set up in the C library
-// to learn its character set.
+// The spelling for the character set of the user's locale.
 TextSpelling localeSpelling();
 
 }

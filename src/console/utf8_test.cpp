@@ -39,7 +39,10 @@ TEST(Utf8, ReadsWellFormedCharactersAndRefusesEveryOtherForm)
             {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}},
         {"surrogates", "\xed\xa0\x80\xed\x9f\xbf", {{0, 1}, {0, 1}, {0, 1}, {0xd7ff, 3}}},
         {"past U+10FFFF", "\xf4\x90\x80\x80\xf5\x80", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}},
-        {"a start broken off", "\xe2\x94" "a\xf0\x9f\x98\xc3\xbc", {{0, 2}, {'a', 1}, {0, 3}, {0xfc, 2}}},
+        {"a start broken off",
+            "\xe2\x94"
+            "a\xf0\x9f\x98\xc3\xbc",
+            {{0, 2}, {'a', 1}, {0, 3}, {0xfc, 2}}},
         {"a stray continuation", "\x80\xbf", {{0, 1}, {0, 1}}},
     };
     for (Case const& c : cases)

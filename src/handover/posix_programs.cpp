@@ -11,6 +11,7 @@
 #include "handover/program_start.h"
 #include "handover/terminal_need.h"
 #include "platform/failure_message.h"
+#include "platform/locale_codeset.h"
 #include "platform/module_loader.h"
 
 namespace handover {
@@ -30,7 +31,7 @@ PosixPrograms::PosixPrograms() : PosixPrograms {std::filesystem::current_path()}
 }
 
 PosixPrograms::PosixPrograms(std::filesystem::path const& start)
-    : drives_ {start}, fileNames_ {agenda::localeSpelling()}
+    : drives_ {start}, fileNames_ {platform::Cp437Showing::inCodeset(platform::localeCodeset(), platform::StandIns::QuestionMark)}
 {
 }
 

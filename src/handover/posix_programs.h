@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "agenda/text_spelling.h"
+#include "platform/shown_text.h"
 #include "console/programs.h"
 #include "handover/drives.h"
 
@@ -42,7 +42,7 @@ private:
     std::string fileName(std::string const& text) const;
 
     Drives drives_;
-    agenda::TextSpelling fileNames_;
+    platform::Cp437Showing fileNames_;
     TextPrograms textPrograms_ = TextPrograms::Here;
 };
 

@@ -7,6 +7,7 @@
 
 #include "frontends/headless/picture_files.h"
 #include "platform/interrupted.h"
+#include "platform/shown_text.h"
 
 namespace frontends::headless {
 
@@ -17,7 +18,7 @@ void writeFile(std::string const& path, std::string const& content)
     std::ofstream file {path, std::ios::binary};
     file << content;
     if (!file.flush())
-        std::fprintf(stderr, "daywise: cannot write %s\n", path.c_str());
+        std::fprintf(stderr, "daywise: cannot write %s\n", platform::shownText(path).c_str());
 }
 
 }
@@ -53,7 +54,7 @@ void HeadlessFrontend::finish(console::Screen const& last)
     if (files_.pixels)
         writeFile(*files_.pixels, pixelMap(last));
     if (files_.png && !writePng(last, *files_.png))
-        std::fprintf(stderr, "daywise: cannot write %s\n", files_.png->c_str());
+        std::fprintf(stderr, "daywise: cannot write %s\n", platform::shownText(*files_.png).c_str());
     if (!files_.dump && !files_.pixels && !files_.png)
         std::fputs(textRows(last).c_str(), stdout);
 }
