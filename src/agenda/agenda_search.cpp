@@ -90,7 +90,9 @@ public:
                 out_.write("\n");
             blank = line.empty();
             if (!blank) {
-                out_.write(spelling_.spelled(line, spelled_));
+                spelled_.clear();
+                spelling_.append(spelled_, line);
+                out_.write(spelled_);
                 out_.write("\n");
             }
         }
