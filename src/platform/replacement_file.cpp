@@ -116,18 +116,28 @@ ReplacementFile::ReplacementFile(std::string const& target) : target_ {linkedFil
     if (descriptor < 0)
         failWithErrno();
     file_ = FileDescriptor {descriptor};
-    takeOverOwnership();
+    takeOverOwnership(existing_.valid() ? &existingStatus_ : nullptr);
 }
 
-// The owner first: a change of owner clears the set-id bits of the mode.
-void ReplacementFile::takeOverOwnership()
+ReplacementFile::ReplacementFile(std::string const& target, OwnedLike original) : ReplacementFile {target}
+{
+    struct stat status { };
+    if (::fstat(original.file, &status) < 0)
+        failWithErrno();
+    takeOverOwnership(&status);
+}
+
+// The mode, owner and group of the original, or those of a new file when
+// there is none. The owner first: a change of owner clears the set-id bits of
+// the mode.
+void ReplacementFile::takeOverOwnership(struct stat const* original)
 {
     mode_t mode = newFileMode();
-    if (existing_.valid()) {
-        mode = existingStatus_.st_mode & 07777;
+    if (original) {
+        mode = original->st_mode & 07777;
         // Only root may give a file away; an owner may still keep its group.
-        if (::fchown(file_.get(), existingStatus_.st_uid, existingStatus_.st_gid) < 0) {
-            [[maybe_unused]] int const ignored = ::fchown(file_.get(), static_cast<uid_t>(-1), existingStatus_.st_gid);
+        if (::fchown(file_.get(), original->st_uid, original->st_gid) < 0) {
+            [[maybe_unused]] int const ignored = ::fchown(file_.get(), static_cast<uid_t>(-1), original->st_gid);
         }
     }
     if (::fchmod(file_.get(), mode) < 0) {

@@ -24,6 +24,13 @@ namespace platform {
 class ReplacementFile {
 public:
     explicit ReplacementFile(std::string const& target);
+    // A new file that is to be a copy of an open one takes that file's mode,
+    // owner and group, as a rewrite keeps them, so a copy is readable by no
+    // one the original keeps out.
+    struct OwnedLike {
+        int file;
+    };
+    ReplacementFile(std::string const& target, OwnedLike original);
     ReplacementFile(ReplacementFile const&) = delete;
     ReplacementFile& operator=(ReplacementFile const&) = delete;
     ~ReplacementFile();
@@ -34,7 +41,7 @@ public:
     void commit();
 
 private:
-    void takeOverOwnership();
+    void takeOverOwnership(struct stat const* original);
     void flushBuffer();
     void writeOverInPlace();
 
