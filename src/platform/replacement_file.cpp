@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 
 #include <fcntl.h>
 
 #include "platform/failure_message.h"
+#include "platform/followed_links.h"
 #include "platform/interrupted.h"
 #include "platform/regular_file.h"
 #include "platform/temporary_names.h"
@@ -19,30 +19,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t bufferLimit = 64 * 1024;
-// As many links as the system itself follows before it gives ELOOP.
-constexpr int mostLinks = 40;
-
-// The file a name stands for: symbolic links are followed to the file they
-// name, which need not exist yet.
-std::string linkedFile(std::string path)
-{
-    for (int links = 0; links < mostLinks; ++links) {
-        char named[PATH_MAX];
-        ssize_t const length = ::readlink(path.c_str(), named, sizeof named);
-        // Not a link, or no file of that name: the name itself.
-        if (length < 0)
-            return path;
-        if (static_cast<std::size_t>(length) == sizeof named) {
-            errno = ENAMETOOLONG;
-            failWithErrno();
-        }
-        std::filesystem::path const link {std::string {named, static_cast<std::size_t>(length)}};
-        path = link.is_absolute() ? link.string() : (std::filesystem::path {path}.parent_path() / link).string();
-    }
-    errno = ELOOP;
-    failWithErrno();
-}
-
 // The mode a new file gets.
 mode_t newFileMode()
 {
@@ -102,11 +78,14 @@ void copyBytes(int source, std::uint64_t from, std::uint64_t to, int destination
 
 }
 
-ReplacementFile::ReplacementFile(std::string const& target) : target_ {linkedFile(target)}
+ReplacementFile::ReplacementFile(std::string const& target)
 {
-    // The old file must be one we may write: the rename would go round its mode.
+    LinkedFile const linked = linkedFile(target);
+    target_ = linked.path;
+    // The old file must be one we may write: the rename would go round its
+    // mode. A dangling link's file is never created.
     existing_ = openRegularFile(target_, O_WRONLY);
-    if (!existing_.valid() && errno != ENOENT)
+    if (!existing_.valid() && (errno != ENOENT || linked.throughLink))
         failWithErrno();
     if (existing_.valid() && ::fstat(existing_.get(), &existingStatus_) < 0)
         failWithErrno();
