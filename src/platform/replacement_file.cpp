@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include <fcntl.h>
 
@@ -90,11 +91,7 @@ ReplacementFile::ReplacementFile(std::string const& target)
     if (existing_.valid() && ::fstat(existing_.get(), &existingStatus_) < 0)
         failWithErrno();
     removeLeftoverTemporaries(target_);
-    temporary_ = temporaryPatternFor(target_);
-    int const descriptor = ::mkostemp(temporary_.data(), O_CLOEXEC);
-    if (descriptor < 0)
-        failWithErrno();
-    file_ = FileDescriptor {descriptor};
+    std::tie(temporary_, file_) = createLockedTemporary(target_);
     takeOverOwnership(existing_.valid() ? &existingStatus_ : nullptr);
 }
 
