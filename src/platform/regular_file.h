@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <sys/stat.h>
+
 #include "platform/file_descriptor.h"
 
 namespace platform {
@@ -16,5 +18,11 @@ FileDescriptor openRegularFile(std::string const& path, int flags);
 
 // As openRegularFile, but every failure throws FatalError with its message.
 FileDescriptor openRegularFileOrFail(std::string const& path, int flags);
+
+// True when the two stand for one file: the same inode of the same device.
+inline bool isSameFile(struct stat const& one, struct stat const& other)
+{
+    return one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+}
 
 }

@@ -14,6 +14,7 @@
 
 #include "platform/failure_message.h"
 #include "platform/interrupted.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -64,12 +65,11 @@ bool hasEnded(pid_t process)
     return ::kill(process, 0) < 0 && errno == ESRCH;
 }
 
-bool isSameFile(int descriptor, std::string const& name)
+bool isNamedBy(int descriptor, std::string const& name)
 {
     struct stat opened {
     }, named {};
-    return ::fstat(descriptor, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_ino == named.st_ino
-        && opened.st_dev == named.st_dev;
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && isSameFile(opened, named);
 }
 
 // Removes a plain file of the directory when no process holds a lock on it.
@@ -82,7 +82,7 @@ void removeIfUnlocked(int directory, char const* name)
     }, named {};
     if (file.valid() && ::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode)
         && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::fstatat(directory, name, &named, AT_SYMLINK_NOFOLLOW) == 0
-        && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+        && isSameFile(named, opened))
         ::unlinkat(directory, name, 0);
 }
 
@@ -108,7 +108,7 @@ std::pair<std::string, FileDescriptor> createLockedTemporary(std::string const& 
         }
         // A sweep may have found the file before the lock was taken and
         // removed it; then another is made.
-        if (isSameFile(file.get(), name))
+        if (isNamedBy(file.get(), name))
             return {std::move(name), std::move(file)};
     }
 }
