@@ -40,7 +40,7 @@ TEST(SmallFileChange, TheKeptCopyHasTheModeOwnerAndGroupOfTheOriginal)
     bool const root = ::geteuid() == 0;
     uid_t const owner = root ? testing_support::OrdinaryUser::nobody : ::geteuid();
     gid_t const group = root ? 12345 : ::getegid();
-    for (mode_t const mode : {0600, 0640, 0604}) {
+    for (mode_t const mode : {mode_t {0600}, mode_t {0640}, mode_t {0604}}) {
         TempDir dir;
         dir.write("COLORS.DAT", "7 # my own note\r\n");
         ASSERT_EQ(::chown((dir / "COLORS.DAT").c_str(), owner, group), 0);
