@@ -9,6 +9,7 @@
 
 #include "platform/failure_message.h"
 #include "platform/file_descriptor.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -16,12 +17,6 @@ namespace {
 
 // As many links as the system itself follows before it gives ELOOP.
 constexpr int mostLinks = 40;
-
-std::string directoryOf(std::string const& path)
-{
-    std::string const directory = std::filesystem::path {path}.parent_path().string();
-    return directory.empty() ? "." : directory;
-}
 
 void checkMayFollow(std::string const& link, struct stat const& linkStatus)
 {

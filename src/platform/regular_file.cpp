@@ -1,6 +1,7 @@
 #include "platform/regular_file.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +56,12 @@ FileDescriptor openRegularFileOrFail(std::string const& path, int flags)
     if (!file.valid())
         failWithErrno();
     return file;
+}
+
+std::string directoryOf(std::string const& path)
+{
+    std::string const directory = std::filesystem::path {path}.parent_path().string();
+    return directory.empty() ? "." : directory;
 }
 
 }

@@ -19,6 +19,9 @@ FileDescriptor openRegularFile(std::string const& path, int flags);
 // As openRegularFile, but every failure throws FatalError with its message.
 FileDescriptor openRegularFileOrFail(std::string const& path, int flags);
 
+// The directory a data file's name is in: "." for a bare name.
+std::string directoryOf(std::string const& path);
+
 // True when the two stand for one file: the same inode of the same device.
 inline bool isSameFile(struct stat const& one, struct stat const& other)
 {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <tuple>
 
 #include <fcntl.h>
@@ -30,10 +29,7 @@ mode_t newFileMode()
 
 void syncDirectoryOf(std::string const& target)
 {
-    std::string directory = std::filesystem::path {target}.parent_path().string();
-    if (directory.empty())
-        directory = ".";
-    FileDescriptor folder {::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    FileDescriptor folder {::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.valid())
         ::fsync(folder.get());
 }

@@ -29,12 +29,6 @@ std::string prefixOf(std::string const& target)
     return "." + std::filesystem::path {target}.filename().string() + ".";
 }
 
-std::string directoryOf(std::string const& target)
-{
-    std::string const directory = std::filesystem::path {target}.parent_path().string();
-    return directory.empty() ? "." : directory;
-}
-
 bool allOf(std::string_view text, int (*test)(int))
 {
     for (char const byte : text)
