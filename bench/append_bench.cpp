@@ -3,8 +3,10 @@
 // import's append, which first looks for the appointments already there).
 // Both write the file anew through a replacement file, so a signal leaves the
 // old file or the whole new one; against them, the same bytes written at the
-// end of the file in place and flushed, which a signal can cut. After each
-// pass the file is cut back to its size, untimed.
+// end of the file in place and flushed, which a signal can cut.
+// importProgram runs the built program's --import of 1,000 weekly events from
+// its start to its end, for the whole cost of an import. After each pass the
+// file is cut back to its size, untimed.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -16,6 +18,7 @@
 
 #include "platform/posix_files.h"
 #include "quiet_appointments.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -103,11 +106,37 @@ void importThousandInPlace(benchmark::State& state)
     }
 }
 
+std::string weeklyEvents(int count)
+{
+    std::string events = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise bench//EN\r\n";
+    for (int i = 1; i <= count; ++i)
+        events += "BEGIN:VEVENT\r\nUID:" + std::to_string(i)
+            + "\r\nDTSTART:20270105T093000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Event " + std::to_string(i)
+            + "\r\nEND:VEVENT\r\n";
+    return events + "END:VCALENDAR\r\n";
+}
+
+void importProgram(benchmark::State& state)
+{
+    Calendar calendar {static_cast<int>(state.range(0))};
+    std::ofstream {calendar.directory / "events.ics", std::ios::binary} << weeklyEvents(1000);
+    std::vector<std::string> const command {DAYWISE_BINARY, "--import", "events.ics"};
+    for (auto _ : state) {
+        if (testing_support::runProgram(command, calendar.directory.path()).status != 0)
+            std::abort();
+        state.PauseTiming();
+        calendar.cutBack();
+        state.ResumeTiming();
+    }
+}
+
 }
 
 BENCHMARK(addOne)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(addOneInPlace)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(importThousand)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(importThousandInPlace)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(importProgram)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
