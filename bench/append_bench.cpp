@@ -20,6 +20,7 @@
 #include "quiet_appointments.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/weekly_events.h"
 
 namespace {
 
@@ -106,20 +107,10 @@ void importThousandInPlace(benchmark::State& state)
     }
 }
 
-std::string weeklyEvents(int count)
-{
-    std::string events = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise bench//EN\r\n";
-    for (int i = 1; i <= count; ++i)
-        events += "BEGIN:VEVENT\r\nUID:" + std::to_string(i)
-            + "\r\nDTSTART:20270105T093000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Event " + std::to_string(i)
-            + "\r\nEND:VEVENT\r\n";
-    return events + "END:VCALENDAR\r\n";
-}
-
 void importProgram(benchmark::State& state)
 {
     Calendar calendar {static_cast<int>(state.range(0))};
-    std::ofstream {calendar.directory / "events.ics", std::ios::binary} << weeklyEvents(1000);
+    std::ofstream {calendar.directory / "events.ics", std::ios::binary} << testing_support::weeklyEvents(1000);
     std::vector<std::string> const command {DAYWISE_BINARY, "--import", "events.ics"};
     for (auto _ : state) {
         if (testing_support::runProgram(command, calendar.directory.path()).status != 0)

@@ -20,6 +20,7 @@
 
 #include "console/fatal_error.h"
 #include "support/program_run.h"
+#include "support/weekly_events.h"
 
 namespace fs = std::filesystem;
 using testing_support::ProgramRun;
@@ -216,17 +217,6 @@ TEST(AppointmentSafety, AKilledEraseLeavesTheOldFileOrTheNewOne)
 
 namespace {
 
-// An iCalendar file of many weekly events, each imported as one appointment.
-std::string manyWeeklyEvents(int count)
-{
-    std::string events = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise tests//EN\r\n";
-    for (int i = 1; i <= count; ++i)
-        events += "BEGIN:VEVENT\r\nUID:" + std::to_string(i)
-            + "\r\nDTSTART:20270105T093000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Event " + std::to_string(i)
-            + "\r\nEND:VEVENT\r\n";
-    return events + "END:VCALENDAR\r\n";
-}
-
 // Lets a traced program run until the signal stops it, then kills it there
 // with SIGKILL; gives how it ended.
 int killAtSignal(pid_t child, int signal)
@@ -259,7 +249,7 @@ bool holdsReplacement(fs::path const& directory)
 TEST(AppointmentSafety, AnAppendEndedByASignalLeavesTheOldFileOrTheWholeNewOne)
 {
     TempDir const dir;
-    dir.write("big.ics", manyWeeklyEvents(1000));
+    dir.write("big.ics", testing_support::weeklyEvents(1000));
     std::string const before = "@12-05-19947\r\nkept\r\n\r\n";
     struct Append {
         char const* name;
