@@ -276,7 +276,10 @@ TEST(AppointmentSafety, AnAppendEndedByASignalLeavesTheOldFileOrTheWholeNewOne)
         // Stopped there with those bytes written, and killed with SIGKILL.
         dir.write("DATEDATA.DAT", before);
         pid_t const child = startProgram(dir.path(), append.arguments, append.input, firstBytes, Traced::Yes);
-        EXPECT_EQ(killAtSignal(child, SIGXFSZ), -SIGKILL) << append.name;
+        int const killed = killAtSignal(child, SIGXFSZ);
+        if (killed == 127)
+            GTEST_SKIP() << "a child cannot be traced here";
+        EXPECT_EQ(killed, -SIGKILL) << append.name;
         EXPECT_EQ(dir.read("DATEDATA.DAT"), before) << append.name;
 
         // What the kills left behind is taken away, and the next append is whole.
