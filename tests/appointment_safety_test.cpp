@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 
 #include "console/fatal_error.h"
 #include "support/program_run.h"
+#include "support/weekly_events.h"
 
 namespace fs = std::filesystem;
 using testing_support::ProgramRun;
@@ -26,12 +28,16 @@ using testing_support::TempDir;
 
 namespace {
 
+// Whether the started program is traced, so that it stops at each signal
+// before the signal acts.
+enum class Traced { No, Yes };
+
 // Starts the built program in the directory with the arguments and the input
 // as its standard input; its output goes nowhere. Under a file size limit the
-// kernel ends it with SIGXFSZ, which it handles nowhere, at its first write
-// past that size into any file.
+// kernel sends it SIGXFSZ, which it handles nowhere, at its first write past
+// that size into any file; the write before it stops at that size.
 pid_t startProgram(fs::path const& directory, std::vector<std::string> const& arguments, std::string const& input,
-    rlim_t fileSizeLimit = RLIM_INFINITY)
+    rlim_t fileSizeLimit = RLIM_INFINITY, Traced traced = Traced::No)
 {
     static int started = 0;
     std::string const inputFile = (directory / ("input." + std::to_string(++started))).string();
@@ -49,7 +55,8 @@ pid_t startProgram(fs::path const& directory, std::vector<std::string> const& ar
         rlimit const noCore {0, 0};
         rlimit const fileSize {fileSizeLimit, fileSizeLimit};
         if (in < 0 || nowhere < 0 || ::chdir(directory.c_str()) < 0 || ::setrlimit(RLIMIT_CORE, &noCore) < 0
-            || ::setrlimit(RLIMIT_FSIZE, &fileSize) < 0)
+            || ::setrlimit(RLIMIT_FSIZE, &fileSize) < 0
+            || (traced == Traced::Yes && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0))
             ::_exit(127);
         ::unlink(inputFile.c_str());
         ::dup2(in, STDIN_FILENO);
@@ -210,15 +217,23 @@ TEST(AppointmentSafety, AKilledEraseLeavesTheOldFileOrTheNewOne)
 
 namespace {
 
-// An iCalendar file of many weekly events, each imported as one appointment.
-std::string manyWeeklyEvents(int count)
+// Lets a traced program run until the signal stops it, then kills it there
+// with SIGKILL; gives how it ended.
+int killAtSignal(pid_t child, int signal)
 {
-    std::string events = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//daywise tests//EN\r\n";
-    for (int i = 1; i <= count; ++i)
-        events += "BEGIN:VEVENT\r\nUID:" + std::to_string(i)
-            + "\r\nDTSTART:20270105T093000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Event " + std::to_string(i)
-            + "\r\nEND:VEVENT\r\n";
-    return events + "END:VCALENDAR\r\n";
+    for (;;) {
+        int status = 0;
+        if (::waitpid(child, &status, 0) < 0 && errno != EINTR)
+            return 0;
+        if (!WIFSTOPPED(status))
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        int const stopped = WSTOPSIG(status);
+        if (stopped == signal)
+            ::kill(child, SIGKILL);
+        // The stop at the start of the program is no signal of its own.
+        int const passed = stopped == SIGTRAP || stopped == signal ? 0 : stopped;
+        ::ptrace(PTRACE_CONT, child, nullptr, reinterpret_cast<void*>(static_cast<long>(passed)));
+    }
 }
 
 bool holdsReplacement(fs::path const& directory)
@@ -234,7 +249,7 @@ bool holdsReplacement(fs::path const& directory)
 TEST(AppointmentSafety, AnAppendEndedByASignalLeavesTheOldFileOrTheWholeNewOne)
 {
     TempDir const dir;
-    dir.write("big.ics", manyWeeklyEvents(1000));
+    dir.write("big.ics", testing_support::weeklyEvents(1000));
     std::string const before = "@12-05-19947\r\nkept\r\n\r\n";
     struct Append {
         char const* name;
@@ -258,13 +273,14 @@ TEST(AppointmentSafety, AnAppendEndedByASignalLeavesTheOldFileOrTheWholeNewOne)
             << append.name;
         EXPECT_EQ(dir.read("DATEDATA.DAT"), before) << append.name;
 
-        // Killed as soon as the new file is begun.
-        pid_t const child = startProgram(dir.path(), append.arguments, append.input);
-        waitForWriteBack(dir.path(), child);
-        ::kill(child, SIGKILL);
-        waitForExit(child);
-        std::string const left = dir.read("DATEDATA.DAT");
-        EXPECT_TRUE(left == before || left == after) << append.name << ": " << left.size() << " bytes";
+        // Stopped there with those bytes written, and killed with SIGKILL.
+        dir.write("DATEDATA.DAT", before);
+        pid_t const child = startProgram(dir.path(), append.arguments, append.input, firstBytes, Traced::Yes);
+        int const killed = killAtSignal(child, SIGXFSZ);
+        if (killed == 127)
+            GTEST_SKIP() << "a child cannot be traced here";
+        EXPECT_EQ(killed, -SIGKILL) << append.name;
+        EXPECT_EQ(dir.read("DATEDATA.DAT"), before) << append.name;
 
         // What the kills left behind is taken away, and the next append is whole.
         dir.write("DATEDATA.DAT", before);

@@ -9,7 +9,8 @@
 
 #include "support/temp_dir.h"
 
-// Every start rewrites COLORS.DAT. Killed at any moment of a start, the
+// A start rewrites a COLORS.DAT it reads in another form than it writes (here
+// bare LF line ends and the marker line). Killed at any moment of a start, the
 // program leaves the old file or the new one, never a mixture or a short one.
 TEST(ColourFileCrash, AKillDuringStartLeavesTheOldOrTheNewFile)
 {

@@ -91,7 +91,7 @@ ColorSlots loadColorSlots(console::Files& files)
         ColorFileReading const read = readColorFile(current);
         slots = read.slots;
         return std::optional {console::SmallFileChange {colorFileContent(slots),
-            read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
+            read.understood ? console::KeepOld::No : console::KeepOld::Yes, console::IfUnwritable::Leave}};
     });
     return slots;
 }

@@ -14,10 +14,18 @@ namespace console {
 // NAME.BAK.2, NAME.BAK.3, ..., so a copy kept earlier is never overwritten.
 enum class KeepOld { No, Yes };
 
+// What a change of a small file does when the file may not be written (its
+// mode, a read-only directory or file system): Fail ends with "Permission
+// denied"; Leave keeps the file as it is and writes nothing, no copy either,
+// for a change that only writes again what was read, in the form daywise
+// writes, as a load does.
+enum class IfUnwritable { Fail, Leave };
+
 // What a small file becomes.
 struct SmallFileChange {
     std::string content;
     KeepOld keepOld = KeepOld::No;
+    IfUnwritable ifUnwritable = IfUnwritable::Fail;
 };
 
 // The three data files of the current directory. Every operation is one whole

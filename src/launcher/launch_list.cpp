@@ -49,7 +49,8 @@ bool isWrittenForm(std::string_view line, std::string_view written)
 // Reads LAUNCH.DAT under its lock and replaces it by the list that edit makes
 // of what it holds, unless its bytes are those already; a file that was not
 // understood is kept whole beside it first.
-LoadedLaunchList changeLaunchFile(console::Files& files, std::function<void(LaunchList& list)> const& edit)
+LoadedLaunchList changeLaunchFile(console::Files& files, console::IfUnwritable ifUnwritable,
+    std::function<void(LaunchList& list)> const& edit)
 {
     LoadedLaunchList loaded;
     loaded.keptCopy = files.changeLocked(launchFileName, [&](console::LineSource& current) {
@@ -57,7 +58,7 @@ LoadedLaunchList changeLaunchFile(console::Files& files, std::function<void(Laun
         edit(read.list);
         loaded.list = read.list;
         return std::optional {console::SmallFileChange {launchFileContent(read.list),
-            read.understood ? console::KeepOld::No : console::KeepOld::Yes}};
+            read.understood ? console::KeepOld::No : console::KeepOld::Yes, ifUnwritable}};
     });
     return loaded;
 }
@@ -103,12 +104,13 @@ std::string launchFileContent(LaunchList const& list)
 
 LoadedLaunchList loadLaunchList(console::Files& files)
 {
-    return changeLaunchFile(files, [](LaunchList&) {});
+    // A list that cannot be written is shown as it was read.
+    return changeLaunchFile(files, console::IfUnwritable::Leave, [](LaunchList&) {});
 }
 
 LoadedLaunchList appendLaunchEntry(console::Files& files, LaunchEntry const& entry)
 {
-    return changeLaunchFile(files, [&](LaunchList& list) {
+    return changeLaunchFile(files, console::IfUnwritable::Fail, [&](LaunchList& list) {
         if (list.size() < maxLaunchEntries)
             list.push_back(entry);
     });
@@ -116,7 +118,7 @@ LoadedLaunchList appendLaunchEntry(console::Files& files, LaunchEntry const& ent
 
 LoadedLaunchList removeLaunchEntry(console::Files& files, std::size_t number, LaunchEntry const& shown)
 {
-    return changeLaunchFile(files, [&](LaunchList& list) {
+    return changeLaunchFile(files, console::IfUnwritable::Fail, [&](LaunchList& list) {
         if (number >= 1 && number <= list.size() && entryLine(list[number - 1]) == entryLine(shown))
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(number - 1));
     });

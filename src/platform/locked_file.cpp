@@ -20,7 +20,7 @@ FileDescriptor openLocked(std::string const& path, int flags)
         }, named {};
         if (::fstat(file.get(), &opened) < 0)
             failWithErrno();
-        if (::stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+        if (::stat(path.c_str(), &named) == 0 && isSameFile(named, opened))
             return file;
     }
 }

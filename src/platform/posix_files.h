@@ -5,12 +5,13 @@
 
 namespace platform {
 
-// The data files of one directory. Rewrites go through a ReplacementFile: a
-// temporary file beside the file that is flushed to disk and renamed over it,
-// so a crash or a full disk leaves the old file or the new one. Only regular
-// files are opened, never waiting on a FIFO or a device. Appends and
-// rewrites of a file hold an exclusive lock on it (flock), so two programs
-// working in the same directory never lose each other's changes.
+// The data files of one directory. Every change, an append included, goes
+// through a ReplacementFile: a temporary file beside the file that is flushed
+// to disk and renamed over it, so a crash, a kill or a full disk leaves the
+// old file or the new one. Only regular files are opened, never waiting on a
+// FIFO or a device, and links only as linkedFile allows. Every change of a
+// file holds an exclusive lock on it (flock), so two programs working in the
+// same directory never lose each other's changes.
 class PosixFiles final : public console::Files {
 public:
     explicit PosixFiles(std::filesystem::path directory);

@@ -1,12 +1,14 @@
 #include "platform/regular_file.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include "console/fatal_error.h"
 #include "platform/failure_message.h"
+#include "platform/followed_links.h"
 #include "platform/interrupted.h"
 
 namespace platform {
@@ -22,10 +24,15 @@ namespace {
 
 FileDescriptor openRegularFile(std::string const& path, int flags)
 {
-    // O_NONBLOCK: the open of a FIFO returns at once instead of waiting for
-    // its other end; O_NOCTTY: a terminal never becomes ours.
-    FileDescriptor file {
-        retryOnInterrupt([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666); })};
+    LinkedFile const linked = linkedFile(path);
+    // A file is never created through a link, which may name any place.
+    if (linked.throughLink)
+        flags &= ~O_CREAT;
+    // O_NOFOLLOW: a link put in the place of the file since it was looked at
+    // is not followed. O_NONBLOCK: the open of a FIFO returns at once instead
+    // of waiting for its other end; O_NOCTTY: a terminal never becomes ours.
+    FileDescriptor file {retryOnInterrupt(
+        [&] { return ::open(linked.path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666); })};
     if (!file.valid()) {
         // A FIFO opened for writing with no reader, or a device not there.
         if (errno == ENXIO)
@@ -49,6 +56,12 @@ FileDescriptor openRegularFileOrFail(std::string const& path, int flags)
     if (!file.valid())
         failWithErrno();
     return file;
+}
+
+std::string directoryOf(std::string const& path)
+{
+    std::string const directory = std::filesystem::path {path}.parent_path().string();
+    return directory.empty() ? "." : directory;
 }
 
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <filesystem>
+#include <tuple>
 
 #include <fcntl.h>
 
 #include "platform/failure_message.h"
+#include "platform/followed_links.h"
 #include "platform/interrupted.h"
 #include "platform/regular_file.h"
 #include "platform/temporary_names.h"
@@ -19,30 +19,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t bufferLimit = 64 * 1024;
-// As many links as the system itself follows before it gives ELOOP.
-constexpr int mostLinks = 40;
-
-// The file a name stands for: symbolic links are followed to the file they
-// name, which need not exist yet.
-std::string linkedFile(std::string path)
-{
-    for (int links = 0; links < mostLinks; ++links) {
-        char named[PATH_MAX];
-        ssize_t const length = ::readlink(path.c_str(), named, sizeof named);
-        // Not a link, or no file of that name: the name itself.
-        if (length < 0)
-            return path;
-        if (static_cast<std::size_t>(length) == sizeof named) {
-            errno = ENAMETOOLONG;
-            failWithErrno();
-        }
-        std::filesystem::path const link {std::string {named, static_cast<std::size_t>(length)}};
-        path = link.is_absolute() ? link.string() : (std::filesystem::path {path}.parent_path() / link).string();
-    }
-    errno = ELOOP;
-    failWithErrno();
-}
-
 // The mode a new file gets.
 mode_t newFileMode()
 {
@@ -53,10 +29,7 @@ mode_t newFileMode()
 
 void syncDirectoryOf(std::string const& target)
 {
-    std::string directory = std::filesystem::path {target}.parent_path().string();
-    if (directory.empty())
-        directory = ".";
-    FileDescriptor folder {::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    FileDescriptor folder {::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.valid())
         ::fsync(folder.get());
 }
@@ -102,32 +75,41 @@ void copyBytes(int source, std::uint64_t from, std::uint64_t to, int destination
 
 }
 
-ReplacementFile::ReplacementFile(std::string const& target) : target_ {linkedFile(target)}
+ReplacementFile::ReplacementFile(std::string const& target)
 {
-    // The old file must be one we may write: the rename would go round its mode.
+    LinkedFile const linked = linkedFile(target);
+    target_ = linked.path;
+    // The old file must be one we may write: the rename would go round its
+    // mode. A dangling link's file is never created.
     existing_ = openRegularFile(target_, O_WRONLY);
-    if (!existing_.valid() && errno != ENOENT)
+    if (!existing_.valid() && (errno != ENOENT || linked.throughLink))
         failWithErrno();
     if (existing_.valid() && ::fstat(existing_.get(), &existingStatus_) < 0)
         failWithErrno();
     removeLeftoverTemporaries(target_);
-    temporary_ = temporaryPatternFor(target_);
-    int const descriptor = ::mkostemp(temporary_.data(), O_CLOEXEC);
-    if (descriptor < 0)
-        failWithErrno();
-    file_ = FileDescriptor {descriptor};
-    takeOverOwnership();
+    std::tie(temporary_, file_) = createLockedTemporary(target_);
+    takeOverOwnership(existing_.valid() ? &existingStatus_ : nullptr);
 }
 
-// The owner first: a change of owner clears the set-id bits of the mode.
-void ReplacementFile::takeOverOwnership()
+ReplacementFile::ReplacementFile(std::string const& target, OwnedLike original) : ReplacementFile {target}
+{
+    struct stat status { };
+    if (::fstat(original.file, &status) < 0)
+        failWithErrno();
+    takeOverOwnership(&status);
+}
+
+// The mode, owner and group of the original, or those of a new file when
+// there is none. The owner first: a change of owner clears the set-id bits of
+// the mode.
+void ReplacementFile::takeOverOwnership(struct stat const* original)
 {
     mode_t mode = newFileMode();
-    if (existing_.valid()) {
-        mode = existingStatus_.st_mode & 07777;
+    if (original) {
+        mode = original->st_mode & 07777;
         // Only root may give a file away; an owner may still keep its group.
-        if (::fchown(file_.get(), existingStatus_.st_uid, existingStatus_.st_gid) < 0) {
-            [[maybe_unused]] int const ignored = ::fchown(file_.get(), static_cast<uid_t>(-1), existingStatus_.st_gid);
+        if (::fchown(file_.get(), original->st_uid, original->st_gid) < 0) {
+            [[maybe_unused]] int const ignored = ::fchown(file_.get(), static_cast<uid_t>(-1), original->st_gid);
         }
     }
     if (::fchmod(file_.get(), mode) < 0) {

@@ -15,7 +15,8 @@ namespace platform {
 // replacement that is never committed is removed and the old file stays.
 //
 // A symbolic link stays a link: the file it names is replaced, through a
-// temporary in that file's directory. The new file keeps the old one's mode,
+// temporary in that file's directory. Links are followed only as linkedFile
+// allows, and the file a dangling link names is never created. The new file keeps the old one's mode,
 // and its owner and group where the process may set them. A file with more
 // than one name (a hard link) is written over in place once the new content
 // is safely on disk in the temporary, so every name keeps showing it. A file
@@ -24,6 +25,13 @@ namespace platform {
 class ReplacementFile {
 public:
     explicit ReplacementFile(std::string const& target);
+    // A new file that is to be a copy of an open one takes that file's mode,
+    // owner and group, as a rewrite keeps them, so a copy is readable by no
+    // one the original keeps out.
+    struct OwnedLike {
+        int file;
+    };
+    ReplacementFile(std::string const& target, OwnedLike original);
     ReplacementFile(ReplacementFile const&) = delete;
     ReplacementFile& operator=(ReplacementFile const&) = delete;
     ~ReplacementFile();
@@ -34,7 +42,7 @@ public:
     void commit();
 
 private:
-    void takeOverOwnership();
+    void takeOverOwnership(struct stat const* original);
     void flushBuffer();
     void writeOverInPlace();
 

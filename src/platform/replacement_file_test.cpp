@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "console/fatal_error.h"
 #include "platform/posix_files.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -23,8 +22,7 @@ namespace fs = std::filesystem;
 using testing_support::namesIn;
 using testing_support::TempDir;
 
-// The ordinary user the read-only cases run as when the tests run as root.
-constexpr uid_t nobody = 65534;
+constexpr uid_t nobody = testing_support::OrdinaryUser::nobody;
 
 struct stat statusOf(fs::path const& file)
 {
@@ -122,35 +120,6 @@ TEST(ReplacementFile, TheNewFileKeepsModeGroupAndOwner)
 
 namespace {
 
-// Runs the steps in a child process as an ordinary user (nobody when the
-// tests run as root, whom file modes do not stop) and gives what they
-// reported, or nullopt when the child could not become that user.
-std::optional<std::string> asOrdinaryUser(std::function<std::string()> const& steps)
-{
-    int ends[2];
-    if (::pipe(ends) < 0)
-        return std::nullopt;
-    pid_t const child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-            ::_exit(2);
-        std::string const report = steps();
-        ::_exit(::write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 3);
-    }
-    ::close(ends[1]);
-    std::string report;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return report;
-}
-
 // What an operation gave: "done", or the message it ended with.
 std::string outcomeOf(std::function<void()> const& operation)
 {
@@ -170,29 +139,26 @@ TEST(ReplacementFile, AFileThatMayNotBeWrittenIsNeverReplacedButCanBeRead)
     std::string const content = "@12-05-19942\r\nDentist\r\n\r\n";
     dir.write("DATEDATA.DAT", content);
     ASSERT_EQ(::chmod((dir / "DATEDATA.DAT").c_str(), 0444), 0);
-    if (::geteuid() == 0) {
-        // The directory is the user's, so only the file's mode stands in the way.
-        ASSERT_EQ(::chown(dir.path().c_str(), nobody, nobody), 0);
-        ASSERT_EQ(::chown((dir / "DATEDATA.DAT").c_str(), nobody, nobody), 0);
-    }
-    std::optional<std::string> const report = asOrdinaryUser([&] {
+    std::string report;
+    {
+        testing_support::OrdinaryUser const user {dir.path()};
+        if (!user.acting())
+            GTEST_SKIP() << "cannot act as an ordinary user here";
         platform::PosixFiles files {dir.path()};
-        std::string report = outcomeOf([&] { files.ensureFile("DATEDATA.DAT"); });
+        report = outcomeOf([&] { files.ensureFile("DATEDATA.DAT"); });
         report += ", " + outcomeOf([&] {
             auto lines = files.readLines("DATEDATA.DAT");
             if (lines->nextLine() != "@12-05-19942")
                 throw console::FatalError {"misread"};
         });
+        report += ", " + outcomeOf([&] { files.appendLines("DATEDATA.DAT", "@1\r\n"); });
         report += ", " + outcomeOf([&] { files.changeLocked("DATEDATA.DAT", becomes("new\r\n")); });
         report += ", " + outcomeOf([&] {
             files.rewriteKeepingIf(
                 "DATEDATA.DAT", [](std::string_view) { return false; }, goAhead);
         });
-        return report;
-    });
-    if (!report)
-        GTEST_SKIP() << "cannot run as an ordinary user here";
-    EXPECT_EQ(*report, "done, done, Permission denied, Permission denied");
+    }
+    EXPECT_EQ(report, "done, done, Permission denied, Permission denied, Permission denied");
     EXPECT_EQ(dir.read("DATEDATA.DAT"), content);
     EXPECT_EQ(statusOf(dir / "DATEDATA.DAT").st_mode & 07777, 0444u);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> {"DATEDATA.DAT"});

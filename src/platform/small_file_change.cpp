@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "console/fatal_error.h"
 #include "platform/failure_message.h"
 #include "platform/interrupted.h"
 #include "platform/descriptor_bytes.h"
@@ -60,15 +62,29 @@ std::string freeCopyPath(std::string const& path)
     return copyPath;
 }
 
-// A whole copy of an open file, streamed, put in place atomically.
+// A whole copy of an open file, streamed, put in place atomically, with the
+// file's mode, owner and group.
 void keepCopy(int descriptor, std::string const& copyPath)
 {
     struct stat file { };
     if (::fstat(descriptor, &file) < 0)
         failWithErrno();
-    ReplacementFile copy {copyPath};
+    ReplacementFile copy {copyPath, ReplacementFile::OwnedLike {descriptor}};
     copy.copyFrom(descriptor, 0, static_cast<std::uint64_t>(file.st_size));
     copy.commit();
+}
+
+// The replacement of the file, or none when it may not be written and the
+// change may be left.
+std::unique_ptr<ReplacementFile> replacementOf(std::string const& path, console::IfUnwritable ifUnwritable)
+{
+    try {
+        return std::make_unique<ReplacementFile>(path);
+    } catch (console::FatalError const& error) {
+        if (ifUnwritable == console::IfUnwritable::Fail || error.message != console::failure::permissionDenied)
+            throw;
+        return nullptr;
+    }
 }
 
 }
@@ -85,14 +101,18 @@ std::string changeSmallFile(std::string const& path,
     std::optional<console::SmallFileChange> const changed = change(current);
     if (!changed || holdsExactly(locked.get(), changed->content))
         return {};
+    // The replacement is begun before a copy is kept, so a file that will not
+    // be replaced gets no copy.
+    std::unique_ptr<ReplacementFile> const replacement = replacementOf(path, changed->ifUnwritable);
+    if (!replacement)
+        return {};
     std::string copyPath;
     if (changed->keepOld == console::KeepOld::Yes) {
         copyPath = freeCopyPath(path);
         keepCopy(locked.get(), copyPath);
     }
-    ReplacementFile replacement {path};
-    replacement.write(changed->content);
-    replacement.commit();
+    replacement->write(changed->content);
+    replacement->commit();
     return copyPath.empty() ? copyPath : std::filesystem::path {copyPath}.filename().string();
 }
 

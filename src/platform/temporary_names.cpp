@@ -8,8 +8,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/failure_message.h"
+#include "platform/interrupted.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -22,12 +27,6 @@ constexpr std::size_t longestProcessId = 9;
 std::string prefixOf(std::string const& target)
 {
     return "." + std::filesystem::path {target}.filename().string() + ".";
-}
-
-std::string directoryOf(std::string const& target)
-{
-    std::string const directory = std::filesystem::path {target}.parent_path().string();
-    return directory.empty() ? "." : directory;
 }
 
 bool allOf(std::string_view text, int (*test)(int))
@@ -60,12 +59,52 @@ bool hasEnded(pid_t process)
     return ::kill(process, 0) < 0 && errno == ESRCH;
 }
 
+bool isNamedBy(int descriptor, std::string const& name)
+{
+    struct stat opened {
+    }, named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && isSameFile(opened, named);
+}
+
+// Removes a plain file of the directory when no process holds a lock on it.
+// The lock is held while the name goes, so a writer that locks it after
+// finds it gone.
+void removeIfUnlocked(int directory, char const* name)
+{
+    FileDescriptor const file {::openat(directory, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat opened {
+    }, named {};
+    if (file.valid() && ::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode)
+        && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::fstatat(directory, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && isSameFile(named, opened))
+        ::unlinkat(directory, name, 0);
+}
+
 }
 
 std::string temporaryPatternFor(std::string const& target)
 {
     return (std::filesystem::path {directoryOf(target)} / prefixOf(target)).string() + std::to_string(::getpid()) + "."
         + std::string(uniqueLength, 'X');
+}
+
+std::pair<std::string, FileDescriptor> createLockedTemporary(std::string const& target)
+{
+    for (;;) {
+        std::string name = temporaryPatternFor(target);
+        FileDescriptor file {::mkostemp(name.data(), O_CLOEXEC)};
+        if (!file.valid() || retryOnInterrupt([&] { return ::flock(file.get(), LOCK_EX); }) < 0) {
+            int const failure = errno;
+            if (file.valid())
+                ::unlink(name.c_str());
+            errno = failure;
+            failWithErrno();
+        }
+        // A sweep may have found the file before the lock was taken and
+        // removed it; then another is made.
+        if (isNamedBy(file.get(), name))
+            return {std::move(name), std::move(file)};
+    }
 }
 
 void removeLeftoverTemporaries(std::string const& target)
@@ -79,10 +118,8 @@ void removeLeftoverTemporaries(std::string const& target)
         if (!name.starts_with(prefix))
             continue;
         pid_t const writer = processIdIn(name.substr(prefix.size()));
-        struct stat file { };
-        if (writer > 0 && hasEnded(writer)
-            && ::fstatat(::dirfd(directory), entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode))
-            ::unlinkat(::dirfd(directory), entry->d_name, 0);
+        if (writer > 0 && hasEnded(writer))
+            removeIfUnlocked(::dirfd(directory), entry->d_name);
     }
     ::closedir(directory);
 }

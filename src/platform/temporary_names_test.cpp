@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "platform/posix_files.h"
+#include "platform/replacement_file.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -73,4 +75,27 @@ TEST(TemporaryNames, OnlyTheTemporariesOfEndedProcessesAreRemoved)
     dir.write(".COLORS.DAT." + ended + ".qqqqqq", "");
     files.changeLocked("COLORS.DAT", [](console::LineSource&) { return std::nullopt; });
     EXPECT_EQ(namesIn(dir.path()), expected);
+}
+
+TEST(TemporaryNames, ARewriteGoingOnInAnotherPidNamespaceKeepsItsTemporary)
+{
+    testing_support::TempDir dir;
+    dir.write("DATEDATA.DAT", "old\r\n");
+    std::string const leftover = ".DATEDATA.DAT." + std::to_string(endedProcess()) + ".a1B2c3";
+    dir.write(leftover, "");
+    platform::ReplacementFile rewrite {(dir / "DATEDATA.DAT").string()};
+    rewrite.write("new\r\n");
+    // A start in a PID namespace of its own, where the id of this process
+    // names no process, sweeps the temporaries of DATEDATA.DAT.
+    auto const start = testing_support::runProgram(
+        {"unshare", "--pid", "--fork", DAYWISE_BINARY, "-C", dir.path().string(), "--headless"}, dir.path(), "");
+    if (start.status != 0)
+        GTEST_SKIP() << "no PID namespace of its own here: " << start.errors;
+    std::vector<std::string> const names = namesIn(dir.path());
+    std::string const ours = ".DATEDATA.DAT." + std::to_string(::getpid()) + ".";
+    EXPECT_EQ(
+        std::count_if(names.begin(), names.end(), [&](std::string const& name) { return name.starts_with(ours); }), 1);
+    EXPECT_EQ(std::find(names.begin(), names.end(), leftover), names.end()) << "the leftover of an ended process stays";
+    rewrite.commit();
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "new\r\n");
 }
