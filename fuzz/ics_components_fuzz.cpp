@@ -11,7 +11,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "agenda/ics_components.h"
+#include "icalendar/ics_components.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Split {
 Split splitOf(std::string const& text, std::size_t piece)
 {
     Split split;
-    agenda::ComponentSplitter splitter {
+    icalendar::ComponentSplitter splitter {
         [&](std::vector<std::string>& lines, std::uint64_t line) { split.taken.emplace_back(line, lines); },
         [&](std::uint64_t line, std::string const& reason) { split.refused.emplace_back(line, reason); }};
     for (std::size_t at = 0; at < text.size(); at += piece)
@@ -92,13 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
         std::size_t bytesHeld = 0;
         for (std::string const& line : component) {
             check(at != lines.end() && at->second == line);
-            check(line.size() <= agenda::longestContentLine && line.find('\0') == std::string::npos);
+            check(line.size() <= icalendar::longestContentLine && line.find('\0') == std::string::npos);
             depth += named(line, "BEGIN") ? 1 : named(line, "END") ? -1 : 0;
-            check(depth <= agenda::deepestNesting && (depth > 0 || &line == &component.back()));
+            check(depth <= icalendar::deepestNesting && (depth > 0 || &line == &component.back()));
             bytesHeld += line.size();
             ++at;
         }
-        check(depth == 0 && bytesHeld <= agenda::largestComponent);
+        check(depth == 0 && bytesHeld <= icalendar::largestComponent);
     }
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "agenda/agenda_commands.h"
-#include "agenda/ics_input.h"
 #include "command_line/command_line.h"
 #include "command_line/option_texts.h"
 #include "command_line/working_directory.h"
@@ -20,6 +19,8 @@
 #include "frontends/terminal/terminal_frontend.h"
 #include "handover/posix_programs.h"
 #include "handover/start_failure.h"
+#include "icalendar/ics_commands.h"
+#include "icalendar/ics_input.h"
 #include "platform/descriptor_output.h"
 #include "platform/failure_naming_files.h"
 #include "platform/posix_files.h"
@@ -57,14 +58,14 @@ ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
 int runImport(std::string const& calendarFile, console::Files& files, console::Clock& clock,
     agenda::TextSpelling const& spelling, agenda::Streams streams)
 {
-    std::optional<agenda::CalendarFile> input;
+    std::optional<icalendar::CalendarFile> input;
     try {
         input.emplace(calendarFile);
     } catch (console::FatalError const& error) {
         streams.errors.write("daywise: cannot read " + calendarFile + ": " + error.message + "\n");
         return 1;
     }
-    return agenda::runImport(
+    return icalendar::runImport(
         files, clock, [&](std::span<char> buffer) { return input->read(buffer); }, spelling, streams);
 }
 
@@ -79,7 +80,7 @@ int runPrintout(daywise::CommandLine const& line)
     platform::ShownOutput errors {errorOutput};
     agenda::Streams const streams {out, errors};
     if (line.mode == daywise::Mode::Calendar)
-        return agenda::runCalendarExport(files, std::chrono::system_clock::now(), streams);
+        return icalendar::runCalendarExport(files, std::chrono::system_clock::now(), streams);
     platform::SystemClock clock;
     if (line.mode == daywise::Mode::Import)
         return runImport(*line.importFile, files, clock, agenda::localeSpelling(), streams);

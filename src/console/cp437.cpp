@@ -93,4 +93,26 @@ void appendUtf8OfCp437(std::string& text, unsigned char byte)
     appendUtf8(text, cp437CodePoint(byte));
 }
 
+std::string cp437OfUtf8(std::string_view text, Controls controls)
+{
+    std::string bytes;
+    while (!text.empty()) {
+        Utf8Character const read = firstUtf8Character(text);
+        text.remove_prefix(read.length);
+        if (!read.point) {
+            bytes += '?';
+            continue;
+        }
+        char32_t const point = *read.point;
+        bool const kept = point == '\t' || (point >= ' ' && point <= '~')
+            || (controls == Controls::Kept && (point < ' ' || point == 127));
+        std::optional<unsigned char> const byte
+            = kept ? std::optional<unsigned char> {static_cast<unsigned char>(point)} : cp437ByteOf(point);
+        // The glyphs of bytes 10 and 13 would end the line in the file.
+        bool const endsLine = controls == Controls::Replaced && byte && (*byte == '\n' || *byte == '\r');
+        bytes += byte && !endsLine ? static_cast<char>(*byte) : '?';
+    }
+    return bytes;
+}
+
 }

@@ -25,4 +25,14 @@ std::optional<unsigned char> cp437TypedByte(char32_t point);
 // Appends the character a byte stands for in UTF-8.
 void appendUtf8OfCp437(std::string& text, unsigned char byte);
 
+// What becomes of the control characters: Replaced takes them as the
+// characters of code page 437 (U+263A is byte 1, U+0001 is "?"), as the
+// appointment file needs; Kept gives U+0001 as byte 1 and so on, so a
+// printout shows each as the control it is.
+enum class Controls { Replaced, Kept };
+
+// UTF-8 as code page 437 bytes; "?" for a character the code page lacks and
+// for bytes that are no UTF-8. A tab stays a tab.
+std::string cp437OfUtf8(std::string_view text, Controls controls);
+
 }

@@ -1,0 +1,69 @@
+#include "icalendar/ics_commands.h"
+
+#include <ctime>
+#include <string>
+
+#include "appointments/appointment_file.h"
+#include "console/fatal_error.h"
+#include "icalendar/ics_export.h"
+
+namespace icalendar {
+
+namespace {
+
+void reportLeftOut(console::TextOutput& errors, int count, std::string_view reason)
+{
+    if (count == 0)
+        return;
+    errors.write("daywise: " + std::to_string(count) + (count == 1 ? " appointment falls" : " appointments fall")
+        + " on no date (" + std::string {reason} + ") and " + (count == 1 ? "is" : "are") + " left out\n");
+}
+
+std::string utcStamp(std::chrono::system_clock::time_point now)
+{
+    std::time_t const seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm utc {};
+    ::gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+}
+
+int runCalendarExport(console::Files& files, std::chrono::system_clock::time_point now, agenda::Streams streams)
+{
+    LeftOut leftOut;
+    int const status
+        = agenda::runPrintout(streams, [&] { leftOut = exportCalendar(files, utcStamp(now), streams.out); });
+    reportLeftOut(streams.errors, leftOut.unknownKind, "unknown kind");
+    reportLeftOut(streams.errors, leftOut.noSuchDay, "no such day");
+    return status;
+}
+
+int runImport(console::Files& files, console::Clock& clock, CalendarInput const& input,
+    agenda::TextSpelling const& spelling, agenda::Streams streams)
+{
+    std::string const todayText = clock.todayString();
+    if (!agenda::dateFromText(todayText)) {
+        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+        return 1;
+    }
+    GatheredCalendar gathered;
+    try {
+        gathered = gatherCalendar(input, todayText, spelling);
+    } catch (console::FatalError const& error) {
+        streams.errors.write("daywise: cannot import: " + error.message + "\n");
+        return 1;
+    }
+    ImportCounts counts;
+    int const status = agenda::runPrintout(
+        streams, [&] { counts = importGathered(files, gathered, streams.errors); }, "write");
+    if (status == 0)
+        streams.errors.write("daywise: " + std::to_string(counts.imported) + " imported, "
+            + std::to_string(counts.present) + " already in " + appointments::appointmentFileName + ", "
+            + std::to_string(counts.notImported) + " not imported\n");
+    return status;
+}
+
+}
