@@ -8,7 +8,7 @@ include(GNUInstallDirs)
 
 # Who the package names as its maintainer, "Name <address>". By default the
 # builder as Debian's own tools name them (DEBFULLNAME and DEBEMAIL), else the
-# git identity of the source tree; cpack refuses to make a package without one.
+# git identity of the source tree.
 if(NOT DEFINED CACHE{DAYWISE_MAINTAINER})
     set(maintainer "")
     if(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "<")
@@ -23,6 +23,12 @@ if(NOT DEFINED CACHE{DAYWISE_MAINTAINER})
         if(name AND address)
             set(maintainer "${name} <${address}>")
         endif()
+    endif()
+    # A machine that knows no builder (a fresh one, CI) still makes a package,
+    # under an address of the reserved .invalid domain that cannot be anyone's.
+    if(NOT maintainer)
+        set(maintainer "Unknown builder <unknown@builder.invalid>")
+        message(STATUS "The package names no maintainer: set DAYWISE_MAINTAINER, or DEBFULLNAME and DEBEMAIL")
     endif()
     set(DAYWISE_MAINTAINER "${maintainer}" CACHE STRING "The Debian package's maintainer, \"Name <address>\"")
 endif()
