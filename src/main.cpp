@@ -20,9 +20,9 @@
 #include "handover/posix_programs.h"
 #include "handover/start_failure.h"
 #include "icalendar/ics_commands.h"
-#include "icalendar/ics_input.h"
 #include "platform/descriptor_output.h"
 #include "platform/failure_naming_files.h"
+#include "platform/input_file.h"
 #include "platform/posix_files.h"
 #include "platform/shown_text.h"
 #include "platform/system_clock.h"
@@ -58,7 +58,7 @@ ChosenFrontend chooseFrontend(daywise::CommandLine const& line)
 int runImport(std::string const& calendarFile, console::Files& files, console::Clock& clock,
     agenda::TextSpelling const& spelling, agenda::Streams streams)
 {
-    std::optional<icalendar::CalendarFile> input;
+    std::optional<platform::InputFile> input;
     try {
         input.emplace(calendarFile);
     } catch (console::FatalError const& error) {
