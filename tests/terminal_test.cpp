@@ -548,8 +548,10 @@ TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Byt
     ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
     pane.type("SND");
     ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 1 THEN ENTER"));
-    // The euro sign and the dash are not in the set: they are refused.
-    pane.type("Grüße Müller ½ año€—");
+    // The euro sign, the o with double acute and the emoji are not in the
+    // set: each is stored and shown as "?".
+    pane.type("Grüße Müller ½ año€ ő 😀 x");
+    EXPECT_TRUE(pane.waitFor(2, "Grüße Müller ½ año? ? ? x")) << "the line as typed";
     pane.keys("Enter");
     ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 2 THEN ENTER"));
     // The cut at 35 counts characters, not the bytes they take in UTF-8.
@@ -557,7 +559,7 @@ TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Byt
     pane.keys("Enter");
     ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 3 THEN ENTER"));
     pane.keys("Enter");
-    ASSERT_TRUE(pane.waitFor(12, "Grüße Müller ½ año"));
+    ASSERT_TRUE(pane.waitFor(12, "Grüße Müller ½ año? ? ? x"));
     std::string cut;
     while (cut.size() < 35)
         cut += "\x84\x94\x81";
@@ -565,6 +567,6 @@ TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Byt
     EXPECT_EQ(pane.dir.read("DATEDATA.DAT"),
         "@12-22-20267\r\nGr\x81\xE1"
         "e M\x81ller \xAB"
-        " a\xA4o\r\n"
+        " a\xA4o? ? ? x\r\n"
             + cut + "\r\n\r\n");
 }
