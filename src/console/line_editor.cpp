@@ -118,7 +118,12 @@ private:
 
 }
 
-std::string editLine(Typing typing)
+namespace {
+
+// What ESC does on a line that is already empty.
+enum class EmptyEscape { Clears, Leaves };
+
+std::optional<std::string> edit(Typing typing, EmptyEscape emptyEscape)
 {
     LineEditor editor {typing.screen};
     for (;;) {
@@ -127,8 +132,22 @@ std::string editLine(Typing typing)
             editor.finish();
             return editor.line();
         }
+        if (key == keyEscape && editor.line().empty() && emptyEscape == EmptyEscape::Leaves)
+            return std::nullopt;
         editor.take(key);
     }
+}
+
+}
+
+std::string editLine(Typing typing)
+{
+    return *edit(typing, EmptyEscape::Clears);
+}
+
+std::optional<std::string> editLineOrLeave(Typing typing)
+{
+    return edit(typing, EmptyEscape::Leaves);
 }
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "console/typing.h"
@@ -17,5 +18,9 @@ inline constexpr std::size_t longestReply = 78;
 // column 1 of the row after it. Every other key is ignored. While a key is
 // awaited the screen's cursor stands where the next character goes.
 std::string editLine(Typing typing);
+
+// The same, but ESC on a line that is already empty gives nullopt: the typist
+// leaves the question. ESC on a line with text still takes the line back.
+std::optional<std::string> editLineOrLeave(Typing typing);
 
 }
