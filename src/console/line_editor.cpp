@@ -76,7 +76,7 @@ private:
         return {start_.row - scrolled + offset / Screen::columns, offset % Screen::columns + 1};
     }
 
-    void printCharacter(char character) { screen_.printText(std::string_view {&character, 1}, LineEnd::No); }
+    void printCharacter(char character) { echoText(screen_, std::string_view {&character, 1}); }
 
     // Puts the cursor where character `index` goes. Past every cell written so
     // far it gets there by printing the character before it again, so that it
@@ -116,6 +116,12 @@ private:
     std::size_t drawn_ = 0;
 };
 
+}
+
+void echoText(Screen& screen, std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at)
+        screen.printText(text.substr(at, 1), LineEnd::No);
 }
 
 namespace {
