@@ -384,6 +384,10 @@ TEST_F(TerminalProgram, WhatArrivesWhileTheTerminalIsTooSmallKeepsMemoryFlat)
         ::chdir(dir.path().c_str());
         ::setenv("TERM", "xterm", 1);
         ::setenv("LANG", "C.UTF-8", 1);
+        // A sanitizer build keeps freed memory in quarantine on purpose; without
+        // it the peak is what daywise itself holds. Other builds ignore this.
+        char const* const sanitizer = std::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
         ::execl(DAYWISE_BINARY, DAYWISE_BINARY, static_cast<char*>(nullptr));
         ::_exit(127);
     }
