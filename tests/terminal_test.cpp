@@ -431,7 +431,8 @@ TEST_F(TerminalProgram, AStopAndAContinueInQuickSuccessionLeaveItRunning)
     // signals are caught before either is answered.
     std::string appointments;
     for (int i = 0; i < 200000; ++i)
-        appointments += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
+        appointments
+            += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
     Pane pane {{.clock = Clock::Real, .appointments = appointments}};
     ASSERT_TRUE(pane.waitFor(5, "Today is"));
     std::string const firstDay = pane.row(9);

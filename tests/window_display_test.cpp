@@ -150,8 +150,7 @@ void expectLetterboxed(std::vector<std::uint32_t> const& shown, frontends::windo
         for (int x = 0; x < area.width; ++x) {
             int const pictureColumn = (2 * x + 1) * 640 / (2 * area.width);
             ASSERT_EQ(shown[(area.y + y) * window.width + area.x + x], picture[pictureRow * 640 + pictureColumn])
-                << window.width << " x " << window.height << ": window row " << area.y + y << ", column "
-                << area.x + x;
+                << window.width << " x " << window.height << ": window row " << area.y + y << ", column " << area.x + x;
         }
     }
     if (area.x > 0) {
