@@ -71,13 +71,29 @@ TEST(AppointmentEntry, AppointmentsFollowOneAnotherAndTheNewOneIsListedLast)
     EXPECT_EQ(program.finalState.panelLineCount, 5);
 }
 
-TEST(AppointmentEntry, EscapeAtTheKindMenuStoresNothing)
+TEST(AppointmentEntry, EscapeAtTheKindMenuOrOnAnEmptyLineStoresNothing)
 {
-    ProgramRun program {"12-05-1994"};
-    program.dir.write("DATEDATA.DAT", existing);
-    program.run("SN9\x1b");
-    EXPECT_EQ(program.dir.read("DATEDATA.DAT"), existing);
-    EXPECT_EQ(program.text(2, 2, 78), mainMenu);
+    struct Case {
+        char const* what;
+        std::string keys;
+        std::string appended;
+    };
+    Case const cases[] {
+        {"at the kind menu", "SN9\x1b", ""},
+        {"on the empty first line", "SND\x1b", ""},
+        {"on an empty later line", "SNW3First\rSecond\r\x1b", ""},
+        {"on a single day's empty line", "SNS7\r4\rParade\r\x1b", ""},
+        {"once on a line with text, then again", "SNDtypo\x1b\x1b", ""},
+        {"on a line with text, which it clears", "SNDtypo\x1bright\r\r", "@12-05-19947\r\nright\r\n\r\n"},
+        {"after a reply asked again", "SND\"a\"b\r\x1b", ""},
+    };
+    for (Case const& c : cases) {
+        ProgramRun program {"12-05-1994"};
+        program.dir.write("DATEDATA.DAT", existing);
+        program.run(c.keys);
+        EXPECT_EQ(program.dir.read("DATEDATA.DAT"), existing + c.appended) << c.what;
+        EXPECT_EQ(program.text(2, 2, 78), mainMenu) << c.what << ": back on the main screen";
+    }
 }
 
 TEST(AppointmentEntry, KindMenuAndWeekdayLine)

@@ -59,6 +59,28 @@ TEST(MainScreenProgram, TodayLine)
     EXPECT_EQ(program.text(5, 47, 70), "Today is March 15 , 1994");
 }
 
+TEST(MainScreenProgram, TodayFollowsTheClockWhenAKeyComesOnANewDate)
+{
+    ProgramRun newYear {"01-01-2027"};
+    newYear.run("");
+    auto const runPastMidnight = [](std::string_view keyBytes) {
+        auto program = std::make_unique<ProgramRun>("12-31-2026");
+        testing_support::ScriptedKeys keys {keyBytes};
+        keys.onWait = [&program](console::Screen const&) { program->clock.set("01-01-2027"); };
+        program->run(keys);
+        return program;
+    };
+
+    // A key that is no command: the today line and the strip show the new
+    // today, the shown date stays.
+    auto const idle = runPastMidnight("x");
+    EXPECT_EQ(idle->row(5), newYear.row(5));
+    EXPECT_EQ(idle->text(9, 50, 70), " December 31 , 2026  ");
+    EXPECT_EQ(idle->finalState.calendar.todayYear, 2027);
+    // T then goes to the new today, as a start on that day shows it.
+    EXPECT_EQ(testing_support::screenDifference(runPastMidnight("xT")->screen, newYear.screen), "");
+}
+
 TEST(MainScreenProgram, KeysThatAreNoCommandDoNothing)
 {
     ProgramRun reference;

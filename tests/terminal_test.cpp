@@ -367,6 +367,10 @@ TEST_F(TerminalProgram, WhatArrivesWhileTheTerminalIsTooSmallKeepsMemoryFlat)
         ::chdir(dir.path().c_str());
         ::setenv("TERM", "xterm", 1);
         ::setenv("LANG", "C.UTF-8", 1);
+        // A sanitizer build keeps freed memory in quarantine on purpose; without
+        // it the peak is what daywise itself holds. Other builds ignore this.
+        char const* const sanitizer = std::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
         ::execl(DAYWISE_BINARY, DAYWISE_BINARY, static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -410,7 +414,8 @@ TEST_F(TerminalProgram, AStopAndAContinueInQuickSuccessionLeaveItRunning)
     // signals are caught before either is answered.
     std::string appointments;
     for (int i = 0; i < 200000; ++i)
-        appointments += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
+        appointments
+            += "@" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 9) + "-2020:\r\nAppointment\r\n\r\n";
     Pane pane {{.clock = Clock::Real, .appointments = appointments}};
     ASSERT_TRUE(pane.waitFor(5, "Today is"));
     std::string const firstDay = pane.row(9);
@@ -531,8 +536,10 @@ TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Byt
     ASSERT_TRUE(pane.waitFor(5, "Today is December 22 , 2026"));
     pane.type("SND");
     ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 1 THEN ENTER"));
-    // The euro sign and the dash are not in the set: they are refused.
-    pane.type("Grüße Müller ½ año€—");
+    // The euro sign, the o with double acute and the emoji are not in the
+    // set: each is stored and shown as "?".
+    pane.type("Grüße Müller ½ año€ ő 😀 x");
+    EXPECT_TRUE(pane.waitFor(2, "Grüße Müller ½ año? ? ? x")) << "the line as typed";
     pane.keys("Enter");
     ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 2 THEN ENTER"));
     // The cut at 35 counts characters, not the bytes they take in UTF-8.
@@ -540,7 +547,7 @@ TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Byt
     pane.keys("Enter");
     ASSERT_TRUE(pane.waitFor(2, "TYPE LINE 3 THEN ENTER"));
     pane.keys("Enter");
-    ASSERT_TRUE(pane.waitFor(12, "Grüße Müller ½ año"));
+    ASSERT_TRUE(pane.waitFor(12, "Grüße Müller ½ año? ? ? x"));
     std::string cut;
     while (cut.size() < 35)
         cut += "\x84\x94\x81";
@@ -548,6 +555,6 @@ TEST_F(TerminalProgram, TypedCharactersBeyondAsciiAreStoredAsTheirCodePage437Byt
     EXPECT_EQ(pane.dir.read("DATEDATA.DAT"),
         "@12-22-20267\r\nGr\x81\xE1"
         "e M\x81ller \xAB"
-        " a\xA4o\r\n"
+        " a\xA4o? ? ? x\r\n"
             + cut + "\r\n\r\n");
 }

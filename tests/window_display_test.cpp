@@ -138,6 +138,26 @@ std::vector<std::uint32_t> windowPixels(SDL_Window* window, int& width, int& hei
     return pixels;
 }
 
+// The window's pixels show the picture in its letterbox: window row y and
+// column x of the area show picture row (y + 1/2) * 350 / height and column
+// (x + 1/2) * 640 / width, black around it.
+void expectLetterboxed(std::vector<std::uint32_t> const& shown, frontends::window::Size window,
+    std::vector<std::uint32_t> const& picture)
+{
+    frontends::window::Area const area = frontends::window::letterbox(window);
+    for (int y = 0; y < area.height; ++y) {
+        int const pictureRow = (2 * y + 1) * 350 / (2 * area.height);
+        for (int x = 0; x < area.width; ++x) {
+            int const pictureColumn = (2 * x + 1) * 640 / (2 * area.width);
+            ASSERT_EQ(shown[(area.y + y) * window.width + area.x + x], picture[pictureRow * 640 + pictureColumn])
+                << window.width << " x " << window.height << ": window row " << area.y + y << ", column " << area.x + x;
+        }
+    }
+    if (area.x > 0) {
+        EXPECT_EQ(shown[0], 0xff000000u) << "a black bar";
+    }
+}
+
 void pressKey(SDL_Keycode code, Uint16 modifiers)
 {
     SDL_Event event {};
@@ -179,16 +199,36 @@ TEST(WindowOnADisplay, FullScreenAndBackShowThePictureInTheWindowsRealSize)
         std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
         ASSERT_EQ(width, expected.width);
         ASSERT_EQ(height, expected.height);
-        frontends::window::Area const area = frontends::window::letterbox({width, height});
-        for (int y = 0; y < area.height; ++y) {
-            int const pictureRow = (2 * y + 1) * 350 / (2 * area.height);
-            for (int x = 0; x < area.width; ++x) {
-                int const pictureColumn = (2 * x + 1) * 640 / (2 * area.width);
-                ASSERT_EQ(shown[(area.y + y) * width + area.x + x], picture[pictureRow * 640 + pictureColumn])
-                    << width << " x " << height << ": window row " << area.y + y << ", column " << area.x + x;
-            }
-        }
+        expectLetterboxed(shown, {width, height}, picture);
     }
+}
+
+// A window too low for the picture's 4:3 shape at its width (900 x 400) shows
+// it at its own width between bars: every pixel column, so "GOTO" still reads
+// "GOTO", each rows sampled as in any window.
+TEST(WindowOnADisplay, AWindowTooLowForItsShapeShowsEveryPixelColumn)
+{
+    testing_support::VirtualDisplay const display;
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    testing_support::ProgramRun program;
+    program.run("");
+    frontends::window::WindowFrontend window {1};
+    std::vector<std::uint32_t> picture(640 * 350);
+    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
+    SDL_SetWindowSize(window.window(), 900, 400);
+    pressKey(SDLK_ESCAPE, KMOD_NONE);
+    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
+    std::this_thread::sleep_for(300ms);
+    pressKey(SDLK_ESCAPE, KMOD_NONE);
+    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
+    ASSERT_EQ(width, 900);
+    ASSERT_EQ(height, 400);
+    ASSERT_EQ(frontends::window::letterbox({width, height}), (frontends::window::Area {130, 0, 640, 400}));
+    expectLetterboxed(shown, {width, height}, picture);
 }
 
 }

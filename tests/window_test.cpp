@@ -164,8 +164,8 @@ TEST_F(Window, SyntheticKeyEventsReachTheProgramAsTheHeadlessKeyTexts)
     WindowFrontend window {1};
     push({typed("Gq"), pressed(SDLK_UP), pressed(SDLK_RETURN), pressed(SDLK_KP_ENTER, KMOD_NUM), typed("7"),
         pressed(SDLK_KP_7, KMOD_NUM), pressed(SDLK_ESCAPE), pressed(SDLK_BACKSPACE), pressed(SDLK_RETURN, KMOD_LALT),
-        pressed(SDLK_LSHIFT), pressed(SDLK_F1), typed("\xc3\xa9 "), pressed(SDLK_DELETE), pressed(SDLK_PAGEDOWN),
-        pressed(SDLK_F10), closed(), typed("late")});
+        pressed(SDLK_LSHIFT), pressed(SDLK_F1), typed("\xc3\xa9 \xe2\x82\xac"), pressed(SDLK_DELETE),
+        pressed(SDLK_PAGEDOWN), pressed(SDLK_F10), closed(), typed("late")});
     console::Screen const screen;
     std::vector<console::Key> keys;
     try {
@@ -173,7 +173,8 @@ TEST_F(Window, SyntheticKeyEventsReachTheProgramAsTheHeadlessKeyTexts)
             keys.push_back(window.waitKey(screen));
     } catch (console::InputEnded const&) {
     }
-    EXPECT_EQ(keys, headlessKeys(std::string_view {"Gq\0H\r\r7\x1b\b\0;\x82 \0S\0Q\0D", 19}));
+    // The euro sign, which code page 437 lacks, types "?".
+    EXPECT_EQ(keys, headlessKeys(std::string_view {"Gq\0H\r\r7\x1b\b\0;\x82 ?\0S\0Q\0D", 20}));
     // A closed window stays closed.
     EXPECT_THROW(window.waitKey(screen), console::InputEnded);
 }

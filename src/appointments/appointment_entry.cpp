@@ -87,8 +87,9 @@ std::optional<Kind> chooseKind(console::Console& console, calendar::CalendarStat
     }
 }
 
-// One line typed into the boxed field on row 2 after its number.
-std::string askTextLine(console::Console& console, colours::ColorSlots const& colors, int lineNumber)
+// One line typed into the boxed field on row 2 after its number; nullopt when
+// ESC is typed on the empty line.
+std::optional<std::string> askTextLine(console::Console& console, colours::ColorSlots const& colors, int lineNumber)
 {
     console::Screen& screen = console.screen;
     console::clearPromptRow(screen);
@@ -99,19 +100,28 @@ std::string askTextLine(console::Console& console, colours::ColorSlots const& co
     screen.setColor(colors.text());
     screen.drawBox({334, 7}, {615, 16}, entryBoxAttribute);
     screen.locate({2, 41});
-    return storedTextLine(console::askLeavingScreenAsItWas(screen, [&] { return console::promptText(console, ""); }));
+    std::optional<std::string> const typed
+        = console::askLeavingScreenAsItWas(screen, [&] { return console::promptTextOrLeave(console, ""); });
+    if (!typed)
+        return std::nullopt;
+    return storedTextLine(*typed);
 }
 
 // The text lines up to the empty one that ends them, which is kept. When only
-// the closing line has room left, the text ends there.
-std::vector<std::string> askTextLines(console::Console& console, colours::ColorSlots const& colors)
+// the closing line has room left, the text ends there. nullopt when the typist
+// leaves with ESC on an empty line: the appointment is not stored.
+std::optional<std::vector<std::string>> askTextLines(console::Console& console, colours::ColorSlots const& colors)
 {
     std::vector<std::string> lines;
     while (lines.empty() || !lines.back().empty()) {
-        if (lines.size() == mostTextLines - 1)
+        if (lines.size() == mostTextLines - 1) {
             lines.emplace_back();
-        else
-            lines.push_back(askTextLine(console, colors, static_cast<int>(lines.size()) + 1));
+            continue;
+        }
+        std::optional<std::string> line = askTextLine(console, colors, static_cast<int>(lines.size()) + 1);
+        if (!line)
+            return std::nullopt;
+        lines.push_back(std::move(*line));
     }
     return lines;
 }
@@ -125,7 +135,10 @@ void enterAppointment(console::Console& console, calendar::CalendarState const& 
     if (!kind)
         return;
     console.screen.setColor(colors.text());
-    std::vector<std::string> const lines = askTextLines(console, colors);
+    std::optional<std::vector<std::string>> const typed = askTextLines(console, colors);
+    if (!typed)
+        return;
+    std::vector<std::string> const& lines = *typed;
 
     std::string const header = kind->kindChar == kindChar(singleDay)
         ? kind->singleDayHeader

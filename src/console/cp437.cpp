@@ -82,8 +82,13 @@ std::optional<unsigned char> cp437ByteOf(char32_t point)
 
 std::optional<unsigned char> cp437TypedByte(char32_t point)
 {
+    bool const control = point < 32 || (point >= 127 && point < 160);
+    if (control)
+        return std::nullopt;
     std::optional<unsigned char> const byte = cp437ByteOf(point);
-    if (!byte || *byte < 32 || *byte == 127)
+    if (!byte)
+        return static_cast<unsigned char>('?');
+    if (*byte < 32 || *byte == 127)
         return std::nullopt;
     return byte;
 }

@@ -17,9 +17,11 @@ char32_t cp437CodePoint(unsigned char byte);
 // Byte 0 is never given back: it is no character of a text.
 std::optional<unsigned char> cp437ByteOf(char32_t point);
 
-// The byte a typed character stands for, nullopt when the set has none. The
-// pictures of bytes 1 ... 31 and 127 give none: those bytes are the control
-// and editing keys.
+// The byte a typed character is stored as: its own byte, or "?" for a
+// character the set lacks, as an import stores it, so that what cannot be
+// kept is seen as it is typed. Control characters (0 ... 31, 127 ... 159)
+// and the pictures of bytes 1 ... 31 and 127 give none: those bytes are the
+// control and editing keys.
 std::optional<unsigned char> cp437TypedByte(char32_t point);
 
 // Appends the character a byte stands for in UTF-8.

@@ -36,5 +36,14 @@ TEST(Cp437, EachCharacterOfTheSetGoesBackToItsByte)
     EXPECT_EQ(cp437ByteOf(U'ü'), 0x81);
 }
 
+TEST(Cp437, ATypedCharacterTheSetLacksIsAQuestionMark)
+{
+    EXPECT_EQ(cp437TypedByte(U'ü'), 0x81);
+    EXPECT_EQ(cp437TypedByte(U'x'), 'x');
+    EXPECT_EQ(cp437TypedByte(U'€'), '?');
+    EXPECT_EQ(cp437TypedByte(U'\U0001F600'), '?');
+    EXPECT_EQ(cp437TypedByte(U'☺'), std::nullopt) << "the picture of Ctrl-A";
+}
+
 }
 }

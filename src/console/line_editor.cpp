@@ -76,7 +76,7 @@ private:
         return {start_.row - scrolled + offset / Screen::columns, offset % Screen::columns + 1};
     }
 
-    void printCharacter(char character) { screen_.printText(std::string_view {&character, 1}, LineEnd::No); }
+    void printCharacter(char character) { echoText(screen_, std::string_view {&character, 1}); }
 
     // Puts the cursor where character `index` goes. Past every cell written so
     // far it gets there by printing the character before it again, so that it
@@ -118,7 +118,18 @@ private:
 
 }
 
-std::string editLine(Typing typing)
+void echoText(Screen& screen, std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at)
+        screen.printText(text.substr(at, 1), LineEnd::No);
+}
+
+namespace {
+
+// What ESC does on a line that is already empty.
+enum class EmptyEscape { Clears, Leaves };
+
+std::optional<std::string> edit(Typing typing, EmptyEscape emptyEscape)
 {
     LineEditor editor {typing.screen};
     for (;;) {
@@ -127,8 +138,22 @@ std::string editLine(Typing typing)
             editor.finish();
             return editor.line();
         }
+        if (key == keyEscape && editor.line().empty() && emptyEscape == EmptyEscape::Leaves)
+            return std::nullopt;
         editor.take(key);
     }
+}
+
+}
+
+std::string editLine(Typing typing)
+{
+    return *edit(typing, EmptyEscape::Clears);
+}
+
+std::optional<std::string> editLineOrLeave(Typing typing)
+{
+    return edit(typing, EmptyEscape::Leaves);
 }
 
 }

@@ -7,14 +7,20 @@ namespace console {
 
 namespace {
 
-template<typename Parse>
-auto askUntilAccepted(Typing typing, std::string_view prompt, Parse parse)
+// Asks until `parse` takes the reply `edit` reads; nullopt as soon as `edit`
+// gives none.
+template<typename Edit, typename Parse>
+auto askUntilAccepted(Typing typing, std::string_view prompt, Edit edit, Parse parse)
+    -> std::optional<typename decltype(parse(std::string {}))::value_type>
 {
     Screen& screen = typing.screen;
     for (;;) {
         screen.printText(prompt, LineEnd::No);
         screen.printText("? ", LineEnd::No);
-        if (auto reply = parse(editLine(typing)))
+        std::optional<std::string> const typed = edit(typing);
+        if (!typed)
+            return std::nullopt;
+        if (auto reply = parse(*typed))
             return *reply;
         if (screen.cursor().column != 1)
             screen.printText("", LineEnd::Yes);
@@ -22,16 +28,26 @@ auto askUntilAccepted(Typing typing, std::string_view prompt, Parse parse)
     }
 }
 
+std::optional<std::string> alwaysAReply(Typing typing)
+{
+    return editLine(typing);
+}
+
 }
 
 std::string promptText(Typing typing, std::string_view prompt)
 {
-    return askUntilAccepted(typing, prompt, parseTextReply);
+    return *askUntilAccepted(typing, prompt, alwaysAReply, parseTextReply);
+}
+
+std::optional<std::string> promptTextOrLeave(Typing typing, std::string_view prompt)
+{
+    return askUntilAccepted(typing, prompt, editLineOrLeave, parseTextReply);
 }
 
 float promptNumber(Typing typing, std::string_view prompt)
 {
-    return askUntilAccepted(typing, prompt, parseNumberReply);
+    return *askUntilAccepted(typing, prompt, alwaysAReply, parseNumberReply);
 }
 
 }

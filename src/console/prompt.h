@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace console {
 // The prompt and "? ", then one edited line read as a text item. A reply that
 // is no single text item gets "Redo from start" and the question again.
 std::string promptText(Typing typing, std::string_view prompt);
+
+// The same, but ESC on an empty reply leaves the question: nullopt.
+std::optional<std::string> promptTextOrLeave(Typing typing, std::string_view prompt);
 
 // The same for a number; an empty reply is 0.
 float promptNumber(Typing typing, std::string_view prompt);

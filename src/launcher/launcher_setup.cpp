@@ -1,6 +1,7 @@
 #include "launcher/launcher_setup.h"
 
 #include "console/keys.h"
+#include "console/line_editor.h"
 #include "console/prompt.h"
 #include "launcher/launcher_frame.h"
 
@@ -39,7 +40,8 @@ SetupEnd eraseLaunchEntry(console::Console& console, colours::ColorSlots const& 
 // Asks one question of the add screen at the cursor. What a rejected reply,
 // "Redo from start" and the question asked again wrote goes again, and the
 // question's row shows the prompt, "? " and the answer as it is stored, so
-// the confirmation shows what Y keeps.
+// the confirmation shows what Y keeps: in the cells its typing used, a long
+// answer running on into the next row as it did while it was typed.
 std::string askInPlace(console::Console& console, std::string_view prompt)
 {
     console::Screen& screen = console.screen;
@@ -49,7 +51,8 @@ std::string askInPlace(console::Console& console, std::string_view prompt)
     screen.locate(at);
     screen.printText(prompt, LineEnd::No);
     screen.printText("? ", LineEnd::No);
-    screen.printText(answer, LineEnd::Yes);
+    console::echoText(screen, answer);
+    screen.printText("", LineEnd::Yes);
     return answer;
 }
 

@@ -3,6 +3,7 @@
 #include "calendar/navigation.h"
 #include "info/help_screen.h"
 #include "info/ordering_screens.h"
+#include "session/clock_today.h"
 #include "session/goto_month.h"
 
 namespace session {
@@ -31,6 +32,7 @@ Step dispatchCommand(Session& session, console::Key const& key)
 {
     using calendar::Navigation;
     using console::ScanCode;
+    followClock(session);
     if (console::isKey(key, "Gg"))
         return gotoMonth(session);
     if (key == console::keyEscape)

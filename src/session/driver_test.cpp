@@ -51,6 +51,7 @@ TEST(Driver, EachStepLeadsToTheNextTheKeysTypedMeanwhileChoose)
         ShownDate shown;
         std::string appointments {};
         std::string launchList {};
+        std::string clockAfterStart {};  // the clock's date once started, when it moves on
     };
     Case const cases[] {
         {"the main screen", {{Step::To::MainScreen}}, "", {Step::To::ShownDate}, today},
@@ -91,6 +92,12 @@ TEST(Driver, EachStepLeadsToTheNextTheKeysTypedMeanwhileChoose)
         {"H, then any key", {{Step::To::Dispatch, "H"}}, "x", {Step::To::Restart}, today},
         {"r, then its four pages", {{Step::To::Dispatch, "r"}}, "xxOx", {Step::To::Restart}, today},
         {"a key that is no command", {{Step::To::Dispatch, "x"}}, "", {Step::To::KeyLoop}, today},
+        {"t past midnight", {{Step::To::Dispatch, "t"}}, "", {Step::To::ShownDate}, {2026, 12, 23}, {}, {},
+            "12-23-2026"},
+        {"t on New Year's Day", {dispatchU, {Step::To::Dispatch, "T"}}, "", {Step::To::ShownDate}, {2027, 1, 1}, {}, {},
+            "01-01-2027"},
+        {"N past midnight", {{Step::To::Dispatch, "N"}}, "", {Step::To::ShownDate}, {2026, 12, 23}, {}, {},
+            "12-23-2026"},
         {"F1, no command", {{Step::To::Dispatch, extendedKey(ScanCode::F1)}}, "", {Step::To::KeyLoop}, today},
 
         {"the setup menu, ESC", {{Step::To::SetupMenu}}, "q\x1b", {Step::To::MainScreen}, today},
@@ -116,6 +123,8 @@ TEST(Driver, EachStepLeadsToTheNextTheKeysTypedMeanwhileChoose)
             test.dir.write("LAUNCH.DAT", c.launchList);
         Session session {test.io};
         startProgram(session);
+        if (!c.clockAfterStart.empty())
+            test.clock.set(c.clockAfterStart);
         Step next {Step::To::End};
         for (Step const& step : c.steps)
             next = perform(session, step);

@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view mainMenuText
     = "UP\\DOWN MONTH-  NEXT\\BACK ONE DAY-  GOTO-  SETUP-  HELP-  REGISTER-  ESC=QUIT";
 
+// The longest today line: "Today is September 30 , 2026".
+constexpr int todayLineWidth = 28;
+
 void printTodayLine(console::Screen& screen, calendar::CalendarState const& calendar)
 {
     screen.locate({5, 47});
@@ -31,6 +34,15 @@ void printTodayLine(console::Screen& screen, calendar::CalendarState const& cale
 void drawMenuBarBox(console::Screen& screen, colours::ColorSlots const& colors)
 {
     screen.drawBox({5, 7}, {625, 16}, colors.accent());
+}
+
+void showTodayLine(Session& session)
+{
+    console::Screen& screen = session.io.screen;
+    screen.setColor(session.state.colors.text());
+    screen.locate({5, 47});
+    screen.printText(std::string(todayLineWidth, ' '), LineEnd::No);
+    printTodayLine(screen, session.state.calendar);
 }
 
 int dateLineColumn(std::string_view monthName)

@@ -11,6 +11,9 @@ Step showMainScreen(Session& session);
 // that answered the panel's continue prompt.
 Step showShownDate(Session& session);
 
+// Today's date on row 5 again, over the one it showed.
+void showTodayLine(Session& session);
+
 // The column at which the shown-date line starts for a month name.
 int dateLineColumn(std::string_view monthName);
 

@@ -3,6 +3,7 @@
 #include "appointments/appointment_file.h"
 #include "calendar/navigation.h"
 #include "colours/color_file.h"
+#include "session/clock_today.h"
 
 namespace session {
 
@@ -11,20 +12,13 @@ namespace {
 // The text a screen set-up leaves current.
 constexpr int setUpAttribute = 15;
 
-int digitsValue(std::string const& text, std::size_t from, std::size_t count)
-{
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i)
-        value = 10 * value + (text[i] - 48);
-    return value;
-}
-
+// Today from the clock, and the shown date with it.
 void readToday(calendar::CalendarState& state, std::string const& today)
 {
-    state.todayYearText = today.substr(6, 4);
-    state.shownYear = state.todayYear = digitsValue(today, 6, 4);
-    state.shownMonth = state.todayMonth = digitsValue(today, 0, 2);
-    state.shownDay = state.todayDay = digitsValue(today, 3, 2);
+    takeToday(state, today);
+    state.shownYear = state.todayYear;
+    state.shownMonth = state.todayMonth;
+    state.shownDay = state.todayDay;
 }
 
 }

@@ -200,13 +200,12 @@ void KeyDecoder::feedCharacter(unsigned char byte)
         feed(byte);
 }
 
-// A character typed beyond ASCII: the key of its code page 437 byte. The
-// pictures of the control bytes give no key, since those bytes are the
-// control and editing keys.
+// A character typed beyond ASCII: the key of its code page 437 byte, "?" for
+// one the set lacks. The pictures of the control bytes give no key, since
+// those bytes are the control and editing keys.
 void KeyDecoder::takeCharacter(char32_t point)
 {
-    std::optional<unsigned char> const byte = console::cp437TypedByte(point);
-    if (byte && *byte >= 0x80)
+    if (std::optional<unsigned char> const byte = console::cp437TypedByte(point))
         keys_.push_back(Key(1, static_cast<char>(*byte)));
 }
 

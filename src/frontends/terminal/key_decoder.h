@@ -12,8 +12,8 @@ namespace frontends::terminal {
 // Turns the bytes a terminal sends into key texts. Letters, digits and other
 // ASCII bytes are their own key (CR and LF are Enter, DEL and BS are
 // Backspace); a character beyond ASCII in the terminal's character set is the
-// key of its code page 437 byte 128 ... 255, or no key when code page 437
-// lacks it (its bytes are never split into keys); the escape sequences of
+// key of its code page 437 byte 128 ... 255, or "?" when code page 437 lacks
+// it (its bytes are never split into keys); the escape sequences of
 // cursor, function and editing keys become 0 and the PC scan code; sequences
 // of keys the PC keyboard lacks are dropped. A lone ESC is told from the start
 // of a sequence by time: when no further byte follows within escapeWait, it is

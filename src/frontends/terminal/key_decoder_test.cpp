@@ -98,11 +98,11 @@ TEST(KeyDecoder, TurnsCharactersBeyondAsciiIntoTheirCodePage437Bytes)
         // ü, é, ß, ░ and a no-break space in UTF-8.
         {"M\xc3\xbcller", utf8, {"M", "\x81", "l", "l", "e", "r"}},
         {"\xc3\xa9\xc3\x9f\xe2\x96\x91\xc2\xa0", utf8, {"\x82", "\xe1", "\xb0", "\xff"}},
-        // €, the em dash and an emoji have no code page 437 byte; the smiley's
-        // byte is Ctrl-A, a control key.
+        // €, the em dash and an emoji have no code page 437 byte: each is a
+        // "?"; the smiley's byte is Ctrl-A, a control key.
         {"a\xe2\x82\xac\xe2\x80\x94\xf0\x9f\x98\x80\xe2\x98\xba"
          "b",
-            utf8, {"a", "b"}},
+            utf8, {"a", "?", "?", "?", "b"}},
         // A broken character goes; the byte that broke it stays. Stray
         // continuation bytes and overlong forms are no characters.
         {"\xc3x\xe2\x96\x1b[A\xbf\xc0\xaf\xc3\xbc", utf8, {"x", extendedKey(ScanCode::Up), "\x81"}},

@@ -13,12 +13,16 @@ namespace frontends::terminal {
 
 namespace {
 
-// The handler's only state: where it writes the signal's number.
+// The handler's only state: where it writes the signal's number, and how
+// many continues it has caught.
 int writeEnd = -1;
+volatile std::sig_atomic_t continues = 0;
 
 void noteSignal(int number)
 {
     int const savedErrno = errno;
+    if (number == SIGCONT)
+        continues = continues + 1;
     unsigned char const byte = static_cast<unsigned char>(number);
     [[maybe_unused]] ssize_t const written = ::write(writeEnd, &byte, 1);
     errno = savedErrno;
@@ -36,7 +40,12 @@ SignalPipe::SignalPipe()
     struct sigaction action { };
     action.sa_handler = noteSignal;
     action.sa_flags = SA_RESTART;
+    // Each handler runs with the others held back, so the bytes come in the
+    // order the signals were sent. Otherwise a continue sent right after a
+    // stop can run its handler inside the stop's, and its byte comes first.
     sigemptyset(&action.sa_mask);
+    for (int const number : caught)
+        sigaddset(&action.sa_mask, number);
     for (std::size_t i = 0; i < std::size(caught); ++i)
         ::sigaction(caught[i], &action, &previous_[i]);
 }
@@ -50,31 +59,22 @@ SignalPipe::~SignalPipe()
     writeEnd = -1;
 }
 
-void SignalPipe::readCaught()
+std::vector<int> SignalPipe::take()
 {
+    // Counted before the pipe is read: a continue caught in between is both
+    // in what is read and counted as after the take, which only spares a stop.
+    continuesAtTake_ = continues;
+    std::vector<int> signals;
     unsigned char bytes[64];
     ssize_t got;
     while ((got = platform::retryOnInterrupt([&] { return ::read(readEnd_, bytes, sizeof bytes); })) > 0)
-        read_.insert(read_.end(), bytes, bytes + got);
+        signals.insert(signals.end(), bytes, bytes + got);
+    return withoutCancelledStops(signals);
 }
 
-std::vector<int> SignalPipe::take()
+bool SignalPipe::continuedSinceTake() const
 {
-    readCaught();
-    std::vector<int> const signals = withoutCancelledStops(read_);
-    read_.clear();
-    return signals;
-}
-
-bool SignalPipe::takeContinue()
-{
-    readCaught();
-    read_ = withoutCancelledStops(read_);
-    auto const found = std::find(read_.begin(), read_.end(), SIGCONT);
-    if (found == read_.end())
-        return false;
-    read_.erase(found);
-    return true;
+    return continues != continuesAtTake_;
 }
 
 std::vector<int> withoutCancelledStops(std::vector<int> const& caught)

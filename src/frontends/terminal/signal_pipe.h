@@ -20,18 +20,20 @@ public:
     // The signals caught since the last call, in the order they came, less
     // each stop that a continue caught after it cancels.
     std::vector<int> take();
-    // Takes a continue caught since the last take, if one came: true then.
-    // The other signals wait for take.
-    bool takeContinue();
+    // Whether a continue has been caught since the last take. Asked just
+    // before the program stops itself for a stop it took: the continue that
+    // cancels that stop may already have come (its byte waits for the next
+    // take), and a stop after it would never end. The answer is read from a
+    // count the handler keeps, so that next to no time lies between it and
+    // the stop.
+    bool continuedSinceTake() const;
 
     static constexpr int caught[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
 private:
-    void readCaught();
-
     int readEnd_ = -1;
-    // Caught and read from the pipe, not yet taken.
-    std::vector<int> read_;
+    // The count of continues caught when the signals were last taken.
+    int continuesAtTake_ = 0;
     struct sigaction previous_[std::size(caught)] {};
 };
 

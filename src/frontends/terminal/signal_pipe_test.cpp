@@ -23,19 +23,23 @@ TEST(SignalPipe, AContinueCancelsTheStopsCaughtBeforeIt)
         EXPECT_EQ(withoutCancelledStops(c.caught), c.kept) << testing::PrintToString(c.caught);
 }
 
-TEST(SignalPipe, TakesTheSignalsCaughtAndAContinueApart)
+TEST(SignalPipe, TakesTheSignalsCaughtAndTellsOfAContinueSinceTheTake)
 {
     SignalPipe pipe;
     ::raise(SIGTSTP);
     ::raise(SIGCONT);
     EXPECT_EQ(pipe.take(), std::vector<int> {SIGCONT});
+    EXPECT_FALSE(pipe.continuedSinceTake());
     EXPECT_TRUE(pipe.take().empty());
 
+    ::raise(SIGTSTP);
+    EXPECT_EQ(pipe.take(), std::vector<int> {SIGTSTP});
     ::raise(SIGWINCH);
-    EXPECT_FALSE(pipe.takeContinue());
+    EXPECT_FALSE(pipe.continuedSinceTake());
     ::raise(SIGCONT);
-    EXPECT_TRUE(pipe.takeContinue());
-    EXPECT_EQ(pipe.take(), std::vector<int> {SIGWINCH});
+    EXPECT_TRUE(pipe.continuedSinceTake());
+    EXPECT_EQ(pipe.take(), (std::vector<int> {SIGWINCH, SIGCONT}));
+    EXPECT_FALSE(pipe.continuedSinceTake());
 }
 
 }

@@ -32,8 +32,8 @@ std::string fitted(std::string line, TerminalSize size)
 
 std::string sizeMessage(TerminalSize size, TerminalCodes const& codes)
 {
-    std::string const needs = "daywise needs a terminal of 80 x 43; this one is " + std::to_string(size.columns)
-        + " x " + std::to_string(size.rows);
+    std::string const needs = "daywise needs a terminal of 80 x 43; this one is " + std::to_string(size.columns) + " x "
+        + std::to_string(size.rows);
     std::string bytes = fitted(needs, size);
     if (size.rows > 1)
         bytes += codes.moveTo(1, 0) + fitted("Ctrl-C or q ends it; daywise --window opens a window", size);
@@ -231,10 +231,9 @@ void TerminalFrontend::answerSignal(int number, Screen const& shown)
     case SIGTSTP:
         leavePicture();
         giveBack();
-        // A continue that came meanwhile cancels the stop.
-        if (signals_.takeContinue())
-            answerSignal(SIGCONT, shown);
-        else
+        // A continue that came meanwhile cancels the stop; its byte is
+        // answered with the next signals taken.
+        if (!signals_.continuedSinceTake())
             ::raise(SIGSTOP);
         break;
     case SIGCONT:

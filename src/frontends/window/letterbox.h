@@ -27,8 +27,17 @@ constexpr Size windowSize(int scale)
 }
 
 // The largest 4:3 area that fits the output, centred, with black bars on the
-// two sides that are left over.
+// two sides that are left over. A 4:3 area narrower than the picture would
+// lose pixel columns (an O would read as a D): an output that holds the
+// picture's 640 x 350 pixels shows it at its own width instead, as tall as
+// the 4:3 shape allows up to the output's height, so no column or row is
+// dropped.
 Area letterbox(Size output);
+
+// Whether the area shows the picture smaller than its 640 x 350 pixels, so
+// that each window pixel blends the picture pixels it covers (nearest-pixel
+// sampling would drop columns and rows, and with them strokes of letters).
+bool isBelowOneToOne(Area area);
 
 // The largest scale 1 ... 16 whose window fits the usable part of a display;
 // 1 when not even that fits.

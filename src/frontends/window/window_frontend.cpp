@@ -236,6 +236,7 @@ void WindowFrontend::present()
     SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
     Area const area = letterbox(output);
     SDL_Rect const target {area.x, area.y, area.width, area.height};
+    SDL_SetTextureScaleMode(texture_.get(), isBelowOneToOne(area) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);

@@ -72,22 +72,23 @@ TEST(WindowKeys, TextInputGivesTheCodePage437ByteOfEachCharacter)
         // u with diaeresis, e acute, pound sign, beta, block, the one-byte keys
         // of their code page 437 bytes.
         {"\xc3\xbc\xc3\xa9\xc2\xa3\xc3\x9f\xe2\x96\x88", {"\x81", "\x82", "\x9c", "\xe1", "\xdb"}},
-        // A euro sign and an em dash are not in the set.
-        {"x\xe2\x82\xacy\xe2\x80\x94z", {"x", "y", "z"}},
+        // A euro sign and an em dash are not in the set: each is a "?".
+        {"x\xe2\x82\xacy\xe2\x80\x94z", {"x", "?", "y", "?", "z"}},
         // Control characters, and the pictures that share their bytes (a smiley
         // on 1, a left arrow on ESC's 27, a house on 127), type nothing.
         {"a\x01\x1b\x7f\r\t\xe2\x98\xba\xe2\x86\x90\xe2\x8c\x82"
          "b",
             {"a", "b"}},
         // Malformed UTF-8: a stray continuation byte, a cut-off character, an
-        // overlong "A", a code point past the set, an overlong \u00e9, a
-        // surrogate, a code point past U+10FFFF.
+        // overlong "A"; then a code point past the set, a "?"; then an overlong
+        // \u00e9, a surrogate and a code point past U+10FFFF, which are no
+        // characters.
         {"a\x80"
          "b\xc3",
             {"a", "b"}},
         {"\xc1\x81\xe0\x81\x81"
          "c\xf0\x9f\x98\x80\xe0\x83\xa9\xed\xa0\x80\xf4\x90\x80\x80",
-            {"c"}},
+            {"c", "?"}},
     };
     for (Case const& c : cases)
         EXPECT_EQ(typedKeys(c.text), c.expected) << testing::PrintToString(c.text);
