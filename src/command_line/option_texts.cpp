@@ -147,7 +147,11 @@ std::string usageText()
     text += "\nKeys on the main screen (letters in either case):\n";
     for (KeyHelp const& key : keys)
         appendEntry(text, modeIndent, key.keys, key.does);
-    return text;
+    return text
+        + "\nAt a typed answer ESC takes back the line; in a new appointment's text, ESC\n"
+          "on an empty line leaves without storing anything. In a terminal smaller than\n"
+          "80 x 43 no key is acted on: q or Ctrl-C ends daywise, and daywise --window\n"
+          "opens a window instead.\n";
 }
 
 std::string modeOptionList()
