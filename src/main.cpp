@@ -19,6 +19,7 @@
 #include "platform/system_clock.h"
 #include "platform/whole_input.h"
 #include "session/driver.h"
+#include "sync/sync_command.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ int runPrintout(daywise::CommandLine const& line)
     platform::SystemClock clock;
     if (line.mode == daywise::Mode::Import)
         return runImport(*line.importFile, files, clock, streams);
+    if (line.mode == daywise::Mode::Sync)
+        return syncing::runSync(files, clock, std::chrono::system_clock::now(), *line.syncFolder, streams);
     agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()
         : ::isatty(STDOUT_FILENO)                   ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
                                                     : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
@@ -129,12 +132,14 @@ int main(int argc, char** argv)
     // A file to import is named from where the program was started.
     if (line.importFile && *line.importFile != "-")
         line.importFile = std::filesystem::absolute(*line.importFile).string();
+    if (line.syncFolder)
+        line.syncFolder = std::filesystem::absolute(*line.syncFolder).string();
     if (line.directory && ::chdir(line.directory->c_str()) < 0) {
         std::fprintf(stderr, "daywise: cannot change to %s: %s\n", line.directory->c_str(), std::strerror(errno));
         return 1;
     }
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar
-        || line.mode == daywise::Mode::Import)
+        || line.mode == daywise::Mode::Import || line.mode == daywise::Mode::Sync)
         return runPrintout(line);
     return runInteractive(line);
 }

@@ -78,7 +78,9 @@ public:
         writeContentLine(out_, "CALSCALE", "GREGORIAN");
     }
 
-    void write(Appointment const& appointment)
+    void write(Appointment const& appointment) { writeUnder(appointment, uidOf(appointment)); }
+
+    void writeUnder(Appointment const& appointment, std::string_view uid)
     {
         std::variant<Placement, NoPlacement> const placed = placementOf(appointment.header);
         if (NoPlacement const* const reason = std::get_if<NoPlacement>(&placed)) {
@@ -89,7 +91,7 @@ public:
         bool const event = placement->component == Placement::Component::Event;
         char const* const component = event ? "VEVENT" : "VTODO";
         writeContentLine(out_, "BEGIN", component);
-        writeContentLine(out_, "UID", uidOf(appointment));
+        writeContentLine(out_, "UID", uid);
         writeContentLine(out_, "DTSTAMP", stamp_);
         if (event) {
             writeContentLine(out_, "DTSTART;VALUE=DATE", dateValue(*placement->start));
@@ -156,6 +158,14 @@ LeftOut exportCalendar(console::Files& files, std::string_view stamp, console::T
     }
     if (appointment)
         writer.write(*appointment);
+    return writer.finish();
+}
+
+LeftOut exportAppointment(std::string_view header, std::vector<std::string> const& lines, std::string_view uid,
+    std::string_view stamp, console::TextOutput& out)
+{
+    CalendarWriter writer {stamp, out};
+    writer.writeUnder(Appointment {std::string {header}, lines}, uid);
     return writer.finish();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/files.h"
 #include "console/text_output.h"
@@ -25,5 +27,11 @@ struct LeftOut {
 // Answers how many appointments fall on no date and are left out, by reason.
 // A file that cannot be read throws FatalError.
 LeftOut exportCalendar(console::Files& files, std::string_view stamp, console::TextOutput& out);
+
+// One appointment, its header and text lines, as a VCALENDAR of its own,
+// written as exportCalendar writes each one but under uid. An appointment
+// that falls on no date leaves the calendar empty and is counted.
+LeftOut exportAppointment(std::string_view header, std::vector<std::string> const& lines, std::string_view uid,
+    std::string_view stamp, console::TextOutput& out);
 
 }

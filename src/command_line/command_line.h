@@ -12,6 +12,7 @@ enum class Mode {
     Agenda,
     Calendar,  // the iCalendar export
     Import,    // an iCalendar file added to the appointments
+    Sync,      // the appointments and a vdir made to agree
     Help,
     Version,
 };
@@ -32,6 +33,8 @@ struct CommandLine {
     bool raw = false;
     // --import FILE: the iCalendar file to add, "-" for standard input.
     std::optional<std::string> importFile {};
+    // --sync DIR: the vdir to sync with.
+    std::optional<std::string> syncFolder {};
 };
 
 // The options, or the message for a command line that cannot be used.

@@ -41,7 +41,7 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         std::vector<std::string> arguments;
         std::string result;
     };
-    std::string const onlyOne = "only one of --window, --headless, --agenda, --ics and --import can be given";
+    std::string const onlyOne = "only one of --window, --headless, --agenda, --ics, --import and --sync can be given";
     Case const cases[] = {
         {{}, expected({})},
         {{"-C", "/tmp/x"}, expected({.directory = "/tmp/x"})},
@@ -55,6 +55,7 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"--raw", "--agenda"}, expected({.mode = Mode::Agenda, .raw = true})},
         {{"--ics", "-C", "d"}, expected({.mode = Mode::Calendar, .directory = "d"})},
         {{"--import", "-"}, expected({.mode = Mode::Import, .importFile = "-"})},
+        {{"--sync", "cal"}, expected({.mode = Mode::Sync, .syncFolder = "cal"})},
         {{"-C", "d", "--import", "cal.ics"},
             expected({.mode = Mode::Import, .directory = "d", .importFile = "cal.ics"})},
         // --help and --version answer at once, whatever follows.

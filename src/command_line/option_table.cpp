@@ -111,6 +111,10 @@ Option const options[] = {
         "date, a rule with COUNT, UNTIL, an interval or exceptions, a monthly rule, and\n"
         "so on) is listed on standard error with its date and summary; a line of counts\n"
         "ends the output. An appointment already in the file is not added again."},
+    {"--sync", "DIR", Mode::Sync, {}, storeText<&CommandLine::syncFolder>,
+        "make DATEDATA.DAT and the vdir DIR (one iCalendar file per item) agree both ways",
+        "Make\n.B DATEDATA.DAT\nand the vdir\n.I dir\n(a folder of one iCalendar file per item, as vdirsyncer\n"
+        "and khal keep it) agree both ways and exit (see\n.BR SYNC )."},
     {"--help", "", Mode::Help, {}, nullptr, "show this help and exit",
         "Show a summary of the options and keys and exit."},
     {"--version", "", Mode::Version, {}, nullptr, "show the version and exit", "Show the version and exit."},

@@ -47,7 +47,7 @@ TEST(OptionTexts, ManualDescribesEachOptionWithinItsMode)
     EXPECT_NE(options.find(".TP\n.B \\-\\-raw\nWith\n.BR \\-\\-agenda :\n"), std::string::npos);
     EXPECT_NE(options.find(".TP\n.BI \\-\\-import \" file\"\nAdd the events"), std::string::npos);
     EXPECT_NE(options.find("Only one of\n.BR \\-\\-window ,\n.BR \\-\\-headless ,\n.BR \\-\\-agenda ,\n"
-                           ".B \\-\\-ics\nand\n.B \\-\\-import\nmay be given"),
+                           ".BR \\-\\-ics ,\n.B \\-\\-import\nand\n.B \\-\\-sync\nmay be given"),
         std::string::npos);
 }
 

@@ -1,0 +1,87 @@
+#include "sync/stored_appointments.h"
+
+#include "appointments/appointment_header.h"
+#include "console/records.h"
+#include "sync/fingerprint.h"
+
+namespace syncing {
+
+namespace {
+
+template<typename NextLine>
+StoredFile storedFileOf(NextLine const& nextLine)
+{
+    StoredFile file;
+    while (std::optional<std::string_view> const line = nextLine()) {
+        if (appointments::isHeaderLine(*line))
+            file.appointments.push_back({std::string {*line}, {}});
+        else if (file.appointments.empty())
+            file.prelude.emplace_back(*line);
+        else
+            file.appointments.back().lines.emplace_back(*line);
+    }
+    return file;
+}
+
+}
+
+StoredFile readStoredFile(console::LineSource& lines)
+{
+    return storedFileOf([&lines] { return lines.nextLine(); });
+}
+
+std::vector<StoredAppointment> appointmentsOf(std::string_view lines)
+{
+    return storedFileOf([&lines]() -> std::optional<std::string_view> {
+        std::size_t const end = lines.find("\r\n");
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        std::string_view const line = lines.substr(0, end);
+        lines.remove_prefix(end + 2);
+        return line;
+    }).appointments;
+}
+
+std::string fileText(StoredFile const& file)
+{
+    std::string text;
+    for (std::string const& line : file.prelude)
+        text += console::lineForm(line);
+    for (StoredAppointment const& appointment : file.appointments) {
+        text += console::lineForm(appointment.header);
+        for (std::string const& line : appointment.lines)
+            text += console::lineForm(line);
+    }
+    return text;
+}
+
+std::uint64_t appointmentFingerprint(StoredAppointment const& appointment)
+{
+    Fingerprint fingerprint;
+    fingerprint.add(appointment.header);
+    fingerprint.add("\n");
+    for (std::string const& line : appointment.lines) {
+        fingerprint.add(line);
+        fingerprint.add("\n");
+    }
+    return fingerprint.value();
+}
+
+std::string appointmentKey(StoredAppointment const& appointment)
+{
+    std::string key = "?";
+    if (std::optional<appointments::HeaderFields> const fields = appointments::readHeader(appointment.header)) {
+        key = std::to_string(fields->code);
+        if (fields->code == appointments::singleDay)
+            key += "/" + std::to_string(fields->month) + "/" + std::to_string(fields->day);
+    } else {
+        key += appointment.header;
+    }
+    for (std::string const& line : appointment.lines) {
+        key += '\n';
+        key += line;
+    }
+    return key;
+}
+
+}

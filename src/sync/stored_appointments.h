@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/files.h"
+
+namespace syncing {
+
+// One appointment of the appointment file: its header and the text lines
+// under it, without line ends.
+struct StoredAppointment {
+    std::string header;
+    std::vector<std::string> lines;
+};
+
+// The appointment file as the sync reads it: the lines before the first
+// header (none in a file this system wrote), then the appointments in file
+// order.
+struct StoredFile {
+    std::vector<std::string> prelude;
+    std::vector<StoredAppointment> appointments;
+};
+
+StoredFile readStoredFile(console::LineSource& lines);
+
+// The appointments of lines that each end in CR LF, as the import makes them.
+std::vector<StoredAppointment> appointmentsOf(std::string_view lines);
+
+// The file's content with CR LF line ends.
+std::string fileText(StoredFile const& file);
+
+// What tells an appointment apart from others, its storing date aside: the
+// fingerprint of its header and lines, each followed by a LF. The iCalendar
+// export makes its UIDs from the same fingerprint.
+std::uint64_t appointmentFingerprint(StoredAppointment const& appointment);
+
+// What an appointment holds, the storing date left out: its kind, a single
+// day's month and day, and its text lines. Two appointments with the same
+// key fall on the same days with the same text.
+std::string appointmentKey(StoredAppointment const& appointment);
+
+}

@@ -1,0 +1,175 @@
+#include "sync/sync_command.h"
+
+#include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "agenda/agenda_dates.h"
+#include "agenda/ics_export.h"
+#include "agenda/ics_item_appointment.h"
+#include "agenda/ics_reader.h"
+#include "agenda/utc_stamp.h"
+#include "appointments/appointment_file.h"
+#include "console/fatal_error.h"
+#include "sync/fingerprint.h"
+#include "sync/item_read.h"
+#include "sync/sync_plan.h"
+#include "sync/vdir_folder.h"
+
+namespace syncing {
+
+namespace {
+
+class StringOutput final : public console::TextOutput {
+public:
+    void write(std::string_view piece) override { text += piece; }
+    bool flush() override { return true; }
+    std::string text;
+};
+
+// The files of the folder, each read when the state does not know its size
+// and time; a bad one is listed on errors.
+std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::optional<std::vector<StateEntry>> const& state,
+    std::string const& todayString, console::TextOutput& errors)
+{
+    std::unordered_map<std::string, StateEntry const*> known;
+    if (state)
+        for (StateEntry const& entry : *state)
+            known.emplace(entry.fileName, &entry);
+    std::vector<SeenFile> seen;
+    std::unordered_map<std::string, std::string> uidFiles;
+    for (FolderEntry const& entry : folder.entries()) {
+        SeenFile file {entry.name, entry.size, entry.modified};
+        std::string bad = entry.bad;
+        auto const found = known.find(entry.name);
+        bool const unchanged
+            = found != known.end() && found->second->size == entry.size && found->second->modified == entry.modified;
+        if (bad.empty() && !unchanged) {
+            std::variant<ReadItem, std::string> read = readItemFile(folder, entry.name, todayString);
+            if (std::string const* const why = std::get_if<std::string>(&read))
+                bad = *why;
+            else
+                file.read = std::move(std::get<ReadItem>(read));
+        }
+        if (bad.empty()) {
+            std::string const& uid = file.read ? file.read->uid : found->second->uid;
+            auto const [other, first] = uidFiles.emplace(uid, entry.name);
+            if (!first)
+                bad = "its UID is that of " + other->second;
+        }
+        if (!bad.empty()) {
+            errors.write("daywise: skipped " + entry.name + ": " + bad + "\n");
+            file.read.reset();
+            file.bad = true;
+        }
+        seen.push_back(std::move(file));
+    }
+    return seen;
+}
+
+std::optional<std::vector<StateEntry>> readFolderState(VdirFolder const& folder)
+{
+    std::optional<std::string> const text = folder.readDotFile(stateFileName);
+    return text ? readState(*text) : std::nullopt;
+}
+
+// The appointment file as the plan leaves it.
+std::string changedFile(StoredFile const& stored, SyncPlan const& plan)
+{
+    StoredFile changed {stored.prelude, {}};
+    for (std::size_t i = 0; i < stored.appointments.size(); ++i)
+        if (!plan.erased[i])
+            changed.appointments.push_back(stored.appointments[i]);
+    for (std::string const& lines : plan.added)
+        for (StoredAppointment& appointment : appointmentsOf(lines))
+            changed.appointments.push_back(std::move(appointment));
+    return fileText(changed);
+}
+
+// Makes the plan's new files and removes its gone ones; answers the state
+// once they are made.
+std::vector<StateEntry> changeFolder(VdirFolder const& folder, StoredFile const& stored, SyncPlan& plan,
+    std::string const& stamp, console::TextOutput& errors)
+{
+    std::vector<StateEntry> state = std::move(plan.state);
+    for (NewFile const& made : plan.newFiles) {
+        StoredAppointment const& appointment = stored.appointments[made.appointment];
+        StringOutput calendar;
+        agenda::exportAppointment(appointment.header, appointment.lines, made.uid, stamp, calendar);
+        FolderEntry entry;
+        if (!folder.makeItem(made.name, calendar.text, entry)) {
+            errors.write("daywise: " + made.name + " appeared meanwhile: its appointment waits for the next sync\n");
+            --plan.counts.written;
+            continue;
+        }
+        state.push_back({made.uid, made.name, appointmentFingerprint(appointment), fingerprintOf(calendar.text),
+            entry.size, entry.modified});
+    }
+    for (std::string const& name : plan.removedFiles)
+        folder.removeItem(name);
+    return state;
+}
+
+void report(SyncPlan const& plan, std::string const& folder, agenda::Streams streams)
+{
+    for (std::string const& item : plan.notRepresentable)
+        streams.errors.write("daywise: not representable, left in the folder: " + item + "\n");
+    for (std::string const& name : plan.conflicts)
+        streams.errors.write("daywise: conflict: " + name + " changed in the folder and its appointment in "
+            + appointments::appointmentFileName + ": both kept\n");
+    if (plan.leftOut > 0)
+        streams.errors.write("daywise: " + std::to_string(plan.leftOut) + " appointment"
+            + (plan.leftOut == 1 ? " falls" : "s fall") + " on no date and stay" + (plan.leftOut == 1 ? "s" : "")
+            + " out of the folder\n");
+    SyncCounts const& counts = plan.counts;
+    streams.out.write(std::string {appointments::appointmentFileName} + ": " + std::to_string(counts.added)
+        + " added, " + std::to_string(counts.changed) + " changed, " + std::to_string(counts.erased) + " erased; "
+        + folder + ": " + std::to_string(counts.written) + " added, " + std::to_string(counts.removed)
+        + " removed; " + std::to_string(counts.notRepresentable) + " not representable; "
+        + std::to_string(counts.conflicts) + " conflicts\n");
+}
+
+}
+
+int runSync(console::Files& files, console::Clock& clock, std::chrono::system_clock::time_point now,
+    std::string const& folderPath, agenda::Streams streams)
+{
+    std::string const todayText = clock.todayString();
+    if (!agenda::dateFromText(todayText)) {
+        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+        return 1;
+    }
+    SyncPlan plan;
+    try {
+        VdirFolder const folder {folderPath};
+        std::optional<std::vector<StateEntry>> const state = readFolderState(folder);
+        std::vector<SeenFile> const seen = seeFiles(folder, state, todayText, streams.errors);
+        StoredFile stored;
+        files.changeLocked(appointments::appointmentFileName,
+            [&](console::LineSource& current) -> std::optional<console::SmallFileChange> {
+                stored = readStoredFile(current);
+                plan = planSync(stored.appointments, state, seen);
+                if (!plan.changesAppointments())
+                    return std::nullopt;
+                return console::SmallFileChange {changedFile(stored, plan)};
+            });
+        std::vector<StateEntry> const agreed = changeFolder(folder, stored, plan, agenda::utcStamp(now), streams.errors);
+        if (!state || agreed != *state)
+            folder.replaceDotFile(stateFileName, stateText(agreed));
+    } catch (console::FatalError const& error) {
+        streams.errors.write("daywise: cannot sync " + folderPath + ": " + error.message + "\n");
+        return 1;
+    } catch (std::filesystem::filesystem_error const& error) {
+        streams.errors.write("daywise: cannot sync " + folderPath + ": " + error.code().message() + "\n");
+        return 1;
+    }
+    report(plan, folderPath, streams);
+    if (!streams.out.flush()) {
+        streams.errors.write("daywise: cannot write to standard output\n");
+        return 1;
+    }
+    return 0;
+}
+
+}

@@ -1,0 +1,295 @@
+#include "sync/sync_plan.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "agenda/ics_rules.h"
+
+namespace syncing {
+
+namespace {
+
+// How a file the state knows stands now.
+enum class FileStatus { Bad, Changed, Unchanged, Removed };
+
+// A file to be matched with an appointment the state does not pair it with.
+struct Unpaired {
+    SeenFile const* file;
+    // The file changed in the folder while its appointment was erased or
+    // replaced in the appointment file: kept as a conflict unless an
+    // appointment already holds it.
+    bool conflict;
+};
+
+class Planner {
+public:
+    Planner(std::vector<StoredAppointment> const& appointments, std::vector<SeenFile> const& files)
+        : appointments_ {appointments}, free_(appointments.size(), true)
+    {
+        plan_.erased.assign(appointments.size(), false);
+        for (std::size_t i = appointments.size(); i-- > 0;)
+            byFingerprint_[appointmentFingerprint(appointments[i])].push_back(i);
+        for (SeenFile const& file : files) {
+            filesByName_.emplace(file.name, &file);
+            names_.insert(file.name);
+            if (file.read)
+                uids_.insert(file.read->uid);
+        }
+    }
+
+    SyncPlan plan(std::optional<std::vector<StateEntry>> const& state, std::vector<SeenFile> const& files)
+    {
+        std::unordered_set<std::string> known;
+        if (state) {
+            for (StateEntry const& entry : *state) {
+                known.insert(entry.fileName);
+                names_.insert(entry.fileName);
+                uids_.insert(entry.uid);
+            }
+            std::vector<std::optional<std::size_t>> const kept = pairWithState(*state);
+            for (std::size_t i = 0; i < state->size(); ++i)
+                decide((*state)[i], kept[i]);
+        }
+        for (SeenFile const& file : files)
+            if (!file.bad && file.read && !known.contains(file.name))
+                unpaired_.push_back({&file, false});
+        matchUnpaired();
+        writeFreeAppointments();
+        return std::move(plan_);
+    }
+
+private:
+    FileStatus statusOf(StateEntry const& entry) const
+    {
+        auto const found = filesByName_.find(entry.fileName);
+        if (found == filesByName_.end())
+            return FileStatus::Removed;
+        SeenFile const& file = *found->second;
+        if (file.bad)
+            return FileStatus::Bad;
+        return !file.read || file.read->fingerprint == entry.file ? FileStatus::Unchanged : FileStatus::Changed;
+    }
+
+    SeenFile const& fileOf(StateEntry const& entry) const { return *filesByName_.at(entry.fileName); }
+
+    std::optional<std::size_t> takeAppointment(std::uint64_t fingerprint)
+    {
+        auto const found = byFingerprint_.find(fingerprint);
+        if (found == byFingerprint_.end() || found->second.empty())
+            return std::nullopt;
+        std::size_t const taken = found->second.back();
+        found->second.pop_back();
+        free_[taken] = false;
+        return taken;
+    }
+
+    // Pairs the appointments with the entries that remember their
+    // fingerprint. Where fewer copies of an appointment are left than
+    // entries remember, the ones left go first to the entries whose file
+    // would otherwise be harmed: a bad one, then a changed one, then one
+    // that is unchanged; an entry whose file is gone too is paired last.
+    std::vector<std::optional<std::size_t>> pairWithState(std::vector<StateEntry> const& state)
+    {
+        std::vector<std::size_t> order(state.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::vector<FileStatus> status;
+        for (StateEntry const& entry : state)
+            status.push_back(statusOf(entry));
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return status[i]; });
+        std::vector<std::optional<std::size_t>> kept(state.size());
+        for (std::size_t const i : order)
+            if (state[i].appointment)
+                kept[i] = takeAppointment(*state[i].appointment);
+        return kept;
+    }
+
+    void keepEntry(StateEntry entry, SeenFile const* file)
+    {
+        if (file) {
+            entry.size = file->size;
+            entry.modified = file->modified;
+            if (file->read) {
+                entry.uid = file->read->uid;
+                entry.file = file->read->fingerprint;
+            }
+        }
+        plan_.state.push_back(std::move(entry));
+    }
+
+    void listNotRepresentable(SeenFile const& file)
+    {
+        plan_.notRepresentable.push_back(file.name + ": " + file.read->notRepresentable);
+        ++plan_.counts.notRepresentable;
+    }
+
+    // The item of a file the appointment file cannot hold stays in the
+    // folder alone; the state remembers it, so it is listed once.
+    void keepAlone(StateEntry entry, SeenFile const& file)
+    {
+        listNotRepresentable(file);
+        entry.appointment.reset();
+        keepEntry(std::move(entry), &file);
+    }
+
+    void erase(std::size_t appointment)
+    {
+        plan_.erased[appointment] = true;
+        ++plan_.counts.erased;
+    }
+
+    // Adds the file's item as an appointment and pairs the two.
+    void add(SeenFile const& file)
+    {
+        std::string const& lines = *file.read->appointment;
+        plan_.added.push_back(lines);
+        keepEntry({file.read->uid, file.name, appointmentFingerprint(appointmentsOf(lines).front())}, &file);
+    }
+
+    std::string keyOfFile(SeenFile const& file) const
+    {
+        return appointmentKey(appointmentsOf(*file.read->appointment).front());
+    }
+
+    void decide(StateEntry const& entry, std::optional<std::size_t> kept)
+    {
+        FileStatus const status = statusOf(entry);
+        if (status == FileStatus::Removed) {
+            if (kept)
+                erase(*kept);
+            return;
+        }
+        SeenFile const& file = fileOf(entry);
+        if (status == FileStatus::Bad || status == FileStatus::Unchanged) {
+            if (!entry.appointment || kept || status == FileStatus::Bad)
+                keepEntry(entry, &file);
+            else
+                plan_.removedFiles.push_back(entry.fileName);
+            return;
+        }
+        if (!file.read->appointment) {
+            if (kept)
+                erase(*kept);
+            keepAlone(entry, file);
+        } else if (kept && keyOfFile(file) == appointmentKey(appointments_[*kept])) {
+            keepEntry(entry, &file);
+        } else if (kept) {
+            plan_.erased[*kept] = true;
+            ++plan_.counts.changed;
+            add(file);
+        } else {
+            unpaired_.push_back({&file, entry.appointment.has_value()});
+        }
+    }
+
+    // Files the state pairs with no appointment: one that holds what a free
+    // appointment holds is paired with it, any other item comes in.
+    void matchUnpaired()
+    {
+        if (unpaired_.empty())
+            return;
+        std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+        for (std::size_t i = appointments_.size(); i-- > 0;)
+            if (free_[i])
+                byKey[appointmentKey(appointments_[i])].push_back(i);
+        std::ranges::sort(unpaired_, {}, [](Unpaired const& file) { return file.file->name; });
+        for (Unpaired const& unpaired : unpaired_) {
+            SeenFile const& file = *unpaired.file;
+            if (!file.read->appointment) {
+                keepAlone({file.read->uid, file.name}, file);
+                continue;
+            }
+            std::vector<std::size_t>& same = byKey[keyOfFile(file)];
+            if (!same.empty()) {
+                std::size_t const appointment = same.back();
+                same.pop_back();
+                free_[appointment] = false;
+                keepEntry({file.read->uid, file.name, appointmentFingerprint(appointments_[appointment])}, &file);
+                continue;
+            }
+            add(file);
+            ++plan_.counts.added;
+            if (unpaired.conflict) {
+                plan_.conflicts.push_back(file.name);
+                ++plan_.counts.conflicts;
+            }
+        }
+    }
+
+    // A UID no file or entry has, made from the appointment's fingerprint
+    // as the iCalendar export makes it: "-2", "-3", ... for further copies.
+    std::string freeUid(std::uint64_t fingerprint)
+    {
+        char text[24];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(fingerprint));
+        std::string uid = std::string {text} + "@daywise";
+        for (int copy = 2; uids_.contains(uid); ++copy)
+            uid = std::string {text} + "-" + std::to_string(copy) + "@daywise";
+        uids_.insert(uid);
+        return uid;
+    }
+
+    std::string freeName(std::string const& uid)
+    {
+        std::string const name = fileNameFor(uid);
+        std::string chosen = name;
+        for (int copy = 2; names_.contains(chosen); ++copy)
+            chosen = name.substr(0, name.size() - 4) + "-" + std::to_string(copy) + ".ics";
+        names_.insert(chosen);
+        return chosen;
+    }
+
+    void writeFreeAppointments()
+    {
+        for (std::size_t i = 0; i < appointments_.size(); ++i) {
+            if (!free_[i] || plan_.erased[i])
+                continue;
+            if (std::holds_alternative<agenda::NoPlacement>(agenda::placementOf(appointments_[i].header))) {
+                ++plan_.leftOut;
+                continue;
+            }
+            std::string const uid = freeUid(appointmentFingerprint(appointments_[i]));
+            plan_.newFiles.push_back({freeName(uid), uid, i});
+            ++plan_.counts.written;
+        }
+        plan_.counts.removed = static_cast<int>(plan_.removedFiles.size());
+    }
+
+    std::vector<StoredAppointment> const& appointments_;
+    // The appointments no entry or file is paired with yet.
+    std::vector<bool> free_;
+    // The free appointments by fingerprint, the last in file order first.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byFingerprint_;
+    std::unordered_map<std::string, SeenFile const*> filesByName_;
+    std::vector<Unpaired> unpaired_;
+    // Taken by a file of the folder or an entry of the state.
+    std::unordered_set<std::string> names_;
+    std::unordered_set<std::string> uids_;
+    SyncPlan plan_;
+};
+
+}
+
+SyncPlan planSync(std::vector<StoredAppointment> const& appointments,
+    std::optional<std::vector<StateEntry>> const& state, std::vector<SeenFile> const& files)
+{
+    return Planner {appointments, files}.plan(state, files);
+}
+
+std::string fileNameFor(std::string const& uid)
+{
+    std::string name;
+    for (char const character : uid.substr(0, 200)) {
+        bool const safe = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z')
+            || (character >= '0' && character <= '9') || std::string_view {"@._+-"}.find(character) != std::string_view::npos;
+        name += safe ? character : '_';
+    }
+    if (name.empty() || name.front() == '.')
+        name.insert(0, "_");
+    return name + ".ics";
+}
+
+}
