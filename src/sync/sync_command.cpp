@@ -1,14 +1,11 @@
 #include "sync/sync_command.h"
 
-#include <filesystem>
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
 #include <variant>
 
 #include "agenda/agenda_dates.h"
 #include "agenda/ics_export.h"
 #include "agenda/ics_item_appointment.h"
-#include "agenda/ics_reader.h"
 #include "agenda/utc_stamp.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
@@ -28,42 +25,79 @@ public:
     std::string text;
 };
 
+// The state's entry for each of the names, sorted, found in one pass over
+// both lists; nullptr for a name the state does not know.
+std::vector<StateEntry const*> knownEntries(std::vector<FolderEntry> const& entries,
+    std::optional<std::vector<StateEntry>> const& state)
+{
+    std::vector<StateEntry const*> byName;
+    if (state)
+        for (StateEntry const& entry : *state)
+            byName.push_back(&entry);
+    // The state is written in name order; another order is taken too.
+    if (!std::ranges::is_sorted(byName, {}, &StateEntry::fileName))
+        std::ranges::sort(byName, {}, &StateEntry::fileName);
+    std::vector<StateEntry const*> known(entries.size(), nullptr);
+    auto next = byName.begin();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        while (next != byName.end() && (*next)->fileName < entries[i].name)
+            ++next;
+        if (next != byName.end() && (*next)->fileName == entries[i].name)
+            known[i] = *next;
+    }
+    return known;
+}
+
+// Why each of the files that are not bad yet is: it holds the UID of a file
+// before it.
+void findSharedUids(std::vector<SeenFile> const& seen, std::vector<StateEntry const*> const& known,
+    std::vector<std::string>& bad)
+{
+    std::vector<std::pair<std::string_view, std::size_t>> uids;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (bad[i].empty())
+            uids.emplace_back(seen[i].read ? seen[i].read->uid : known[i]->uid, i);
+    std::ranges::sort(uids);
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < uids.size(); ++i) {
+        if (uids[i].first != uids[first].first)
+            first = i;
+        else
+            bad[uids[i].second] = "its UID is that of " + seen[uids[first].second].name;
+    }
+}
+
 // The files of the folder, each read when the state does not know its size
 // and time; a bad one is listed on errors.
 std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::optional<std::vector<StateEntry>> const& state,
     std::string const& todayString, console::TextOutput& errors)
 {
-    std::unordered_map<std::string, StateEntry const*> known;
-    if (state)
-        for (StateEntry const& entry : *state)
-            known.emplace(entry.fileName, &entry);
+    std::vector<FolderEntry> entries = folder.entries();
+    std::vector<StateEntry const*> const known = knownEntries(entries, state);
     std::vector<SeenFile> seen;
-    std::unordered_map<std::string, std::string> uidFiles;
-    for (FolderEntry const& entry : folder.entries()) {
-        SeenFile file {entry.name, entry.size, entry.modified};
-        std::string bad = entry.bad;
-        auto const found = known.find(entry.name);
-        bool const unchanged
-            = found != known.end() && found->second->size == entry.size && found->second->modified == entry.modified;
-        if (bad.empty() && !unchanged) {
-            std::variant<ReadItem, std::string> read = readItemFile(folder, entry.name, todayString);
-            if (std::string const* const why = std::get_if<std::string>(&read))
-                bad = *why;
+    seen.reserve(entries.size());
+    std::vector<std::string> bad(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        FolderEntry& entry = entries[i];
+        bad[i] = std::move(entry.bad);
+        bool const unchanged = known[i] && known[i]->size == entry.size && known[i]->modified == entry.modified;
+        SeenFile file {std::move(entry.name), entry.size, entry.modified};
+        if (bad[i].empty() && !unchanged) {
+            std::variant<ReadItem, std::string> read = readItemFile(folder, file.name, todayString);
+            if (std::string* const why = std::get_if<std::string>(&read))
+                bad[i] = std::move(*why);
             else
                 file.read = std::move(std::get<ReadItem>(read));
         }
-        if (bad.empty()) {
-            std::string const& uid = file.read ? file.read->uid : found->second->uid;
-            auto const [other, first] = uidFiles.emplace(uid, entry.name);
-            if (!first)
-                bad = "its UID is that of " + other->second;
-        }
-        if (!bad.empty()) {
-            errors.write("daywise: skipped " + entry.name + ": " + bad + "\n");
-            file.read.reset();
-            file.bad = true;
-        }
         seen.push_back(std::move(file));
+    }
+    findSharedUids(seen, known, bad);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (bad[i].empty())
+            continue;
+        errors.write("daywise: skipped " + seen[i].name + ": " + bad[i] + "\n");
+        seen[i].read.reset();
+        seen[i].bad = true;
     }
     return seen;
 }
@@ -88,7 +122,7 @@ std::string changedFile(StoredFile const& stored, SyncPlan const& plan)
 }
 
 // Makes the plan's new files and removes its gone ones; answers the state
-// once they are made.
+// once they are made, in name order.
 std::vector<StateEntry> changeFolder(VdirFolder const& folder, StoredFile const& stored, SyncPlan& plan,
     std::string const& stamp, console::TextOutput& errors)
 {
@@ -108,6 +142,8 @@ std::vector<StateEntry> changeFolder(VdirFolder const& folder, StoredFile const&
     }
     for (std::string const& name : plan.removedFiles)
         folder.removeItem(name);
+    if (!std::ranges::is_sorted(state, {}, &StateEntry::fileName))
+        std::ranges::sort(state, {}, &StateEntry::fileName);
     return state;
 }
 
@@ -159,9 +195,6 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
             folder.replaceDotFile(stateFileName, stateText(agreed));
     } catch (console::FatalError const& error) {
         streams.errors.write("daywise: cannot sync " + folderPath + ": " + error.message + "\n");
-        return 1;
-    } catch (std::filesystem::filesystem_error const& error) {
-        streams.errors.write("daywise: cannot sync " + folderPath + ": " + error.code().message() + "\n");
         return 1;
     }
     report(plan, folderPath, streams);

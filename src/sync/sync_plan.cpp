@@ -27,31 +27,36 @@ struct Unpaired {
 class Planner {
 public:
     Planner(std::vector<StoredAppointment> const& appointments, std::vector<SeenFile> const& files)
-        : appointments_ {appointments}, free_(appointments.size(), true)
+        : appointments_ {appointments}, files_ {files}, free_(appointments.size(), true)
     {
         plan_.erased.assign(appointments.size(), false);
-        for (std::size_t i = appointments.size(); i-- > 0;)
-            byFingerprint_[appointmentFingerprint(appointments[i])].push_back(i);
-        for (SeenFile const& file : files) {
-            filesByName_.emplace(file.name, &file);
-            names_.insert(file.name);
-            if (file.read)
-                uids_.insert(file.read->uid);
-        }
+        byFingerprint_.reserve(appointments.size());
+        for (std::size_t i = 0; i < appointments.size(); ++i)
+            byFingerprint_.push_back({appointmentFingerprint(appointments[i]), i});
+        std::ranges::sort(byFingerprint_);
+        for (SeenFile const& file : files)
+            filesByName_.push_back(&file);
+        if (!std::ranges::is_sorted(filesByName_, {}, &SeenFile::name))
+            std::ranges::sort(filesByName_, {}, &SeenFile::name);
     }
 
     SyncPlan plan(std::optional<std::vector<StateEntry>> const& state, std::vector<SeenFile> const& files)
     {
-        std::unordered_set<std::string> known;
+        state_ = state ? &*state : nullptr;
+        std::unordered_set<std::string_view> known;
         if (state) {
-            for (StateEntry const& entry : *state) {
+            known.reserve(state->size());
+            for (StateEntry const& entry : *state)
                 known.insert(entry.fileName);
-                names_.insert(entry.fileName);
-                uids_.insert(entry.uid);
+            std::vector<SeenFile const*> entryFiles;
+            std::vector<FileStatus> status;
+            for (StateEntry const& entry : *state) {
+                entryFiles.push_back(fileNamed(entry.fileName));
+                status.push_back(statusOf(entry, entryFiles.back()));
             }
-            std::vector<std::optional<std::size_t>> const kept = pairWithState(*state);
+            std::vector<std::optional<std::size_t>> const kept = pairWithState(*state, status);
             for (std::size_t i = 0; i < state->size(); ++i)
-                decide((*state)[i], kept[i]);
+                decide((*state)[i], entryFiles[i], status[i], kept[i]);
         }
         for (SeenFile const& file : files)
             if (!file.bad && file.read && !known.contains(file.name))
@@ -62,28 +67,32 @@ public:
     }
 
 private:
-    FileStatus statusOf(StateEntry const& entry) const
+    // The file of the folder of that name; nullptr for none.
+    SeenFile const* fileNamed(std::string const& name) const
     {
-        auto const found = filesByName_.find(entry.fileName);
-        if (found == filesByName_.end())
-            return FileStatus::Removed;
-        SeenFile const& file = *found->second;
-        if (file.bad)
-            return FileStatus::Bad;
-        return !file.read || file.read->fingerprint == entry.file ? FileStatus::Unchanged : FileStatus::Changed;
+        auto const found = std::ranges::lower_bound(filesByName_, name, {}, &SeenFile::name);
+        return found != filesByName_.end() && (*found)->name == name ? *found : nullptr;
     }
 
-    SeenFile const& fileOf(StateEntry const& entry) const { return *filesByName_.at(entry.fileName); }
+    FileStatus statusOf(StateEntry const& entry, SeenFile const* file) const
+    {
+        if (!file)
+            return FileStatus::Removed;
+        if (file->bad)
+            return FileStatus::Bad;
+        return !file->read || file->read->fingerprint == entry.file ? FileStatus::Unchanged : FileStatus::Changed;
+    }
 
+    // The first free appointment with the fingerprint, in file order.
     std::optional<std::size_t> takeAppointment(std::uint64_t fingerprint)
     {
-        auto const found = byFingerprint_.find(fingerprint);
-        if (found == byFingerprint_.end() || found->second.empty())
-            return std::nullopt;
-        std::size_t const taken = found->second.back();
-        found->second.pop_back();
-        free_[taken] = false;
-        return taken;
+        auto found = std::ranges::lower_bound(byFingerprint_, std::pair {fingerprint, std::size_t {0}});
+        for (; found != byFingerprint_.end() && found->first == fingerprint; ++found)
+            if (free_[found->second]) {
+                free_[found->second] = false;
+                return found->second;
+            }
+        return std::nullopt;
     }
 
     // Pairs the appointments with the entries that remember their
@@ -91,14 +100,12 @@ private:
     // entries remember, the ones left go first to the entries whose file
     // would otherwise be harmed: a bad one, then a changed one, then one
     // that is unchanged; an entry whose file is gone too is paired last.
-    std::vector<std::optional<std::size_t>> pairWithState(std::vector<StateEntry> const& state)
+    std::vector<std::optional<std::size_t>> pairWithState(std::vector<StateEntry> const& state,
+        std::vector<FileStatus> const& status)
     {
         std::vector<std::size_t> order(state.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
-        std::vector<FileStatus> status;
-        for (StateEntry const& entry : state)
-            status.push_back(statusOf(entry));
         std::ranges::stable_sort(order, {}, [&](std::size_t i) { return status[i]; });
         std::vector<std::optional<std::size_t>> kept(state.size());
         for (std::size_t const i : order)
@@ -154,15 +161,14 @@ private:
         return appointmentKey(appointmentsOf(*file.read->appointment).front());
     }
 
-    void decide(StateEntry const& entry, std::optional<std::size_t> kept)
+    void decide(StateEntry const& entry, SeenFile const* named, FileStatus status, std::optional<std::size_t> kept)
     {
-        FileStatus const status = statusOf(entry);
         if (status == FileStatus::Removed) {
             if (kept)
                 erase(*kept);
             return;
         }
-        SeenFile const& file = fileOf(entry);
+        SeenFile const& file = *named;
         if (status == FileStatus::Bad || status == FileStatus::Unchanged) {
             if (!entry.appointment || kept || status == FileStatus::Bad)
                 keepEntry(entry, &file);
@@ -223,6 +229,7 @@ private:
     // as the iCalendar export makes it: "-2", "-3", ... for further copies.
     std::string freeUid(std::uint64_t fingerprint)
     {
+        noteTaken();
         char text[24];
         std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(fingerprint));
         std::string uid = std::string {text} + "@daywise";
@@ -234,12 +241,31 @@ private:
 
     std::string freeName(std::string const& uid)
     {
+        noteTaken();
         std::string const name = fileNameFor(uid);
         std::string chosen = name;
         for (int copy = 2; names_.contains(chosen); ++copy)
             chosen = name.substr(0, name.size() - 4) + "-" + std::to_string(copy) + ".ics";
         names_.insert(chosen);
         return chosen;
+    }
+
+    // The names and UIDs in use, gathered once a file is to be named.
+    void noteTaken()
+    {
+        if (taken_)
+            return;
+        taken_ = true;
+        for (SeenFile const& file : files_) {
+            names_.insert(file.name);
+            if (file.read)
+                uids_.insert(file.read->uid);
+        }
+        if (state_)
+            for (StateEntry const& entry : *state_) {
+                names_.insert(entry.fileName);
+                uids_.insert(entry.uid);
+            }
     }
 
     void writeFreeAppointments()
@@ -259,13 +285,18 @@ private:
     }
 
     std::vector<StoredAppointment> const& appointments_;
+    std::vector<SeenFile> const& files_;
+    std::vector<StateEntry> const* state_ = nullptr;
     // The appointments no entry or file is paired with yet.
     std::vector<bool> free_;
-    // The free appointments by fingerprint, the last in file order first.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byFingerprint_;
-    std::unordered_map<std::string, SeenFile const*> filesByName_;
+    // The fingerprint and place of each appointment, sorted.
+    std::vector<std::pair<std::uint64_t, std::size_t>> byFingerprint_;
+    // Sorted by name.
+    std::vector<SeenFile const*> filesByName_;
     std::vector<Unpaired> unpaired_;
-    // Taken by a file of the folder or an entry of the state.
+    // Taken by a file of the folder or an entry of the state, or by a file
+    // the plan makes; gathered by noteTaken.
+    bool taken_ = false;
     std::unordered_set<std::string> names_;
     std::unordered_set<std::string> uids_;
     SyncPlan plan_;

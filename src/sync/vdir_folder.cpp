@@ -36,20 +36,19 @@ std::string resolved(std::string const& path)
     return ::realpath(path.c_str(), buffer) ? std::string {buffer} : std::string {};
 }
 
-FolderEntry entryOf(std::string const& folder, std::string const& name)
+FolderEntry entryOf(int folderDescriptor, std::string const& folder, std::string const& name)
 {
     FolderEntry entry {name};
-    std::string const path = folder + "/" + name;
     struct stat status { };
-    if (::lstat(path.c_str(), &status) < 0) {
+    if (::fstatat(folderDescriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) < 0) {
         entry.bad = "it cannot be read";
         return entry;
     }
     if (S_ISLNK(status.st_mode)) {
-        std::string const target = resolved(path);
+        std::string const target = resolved(folder + "/" + name);
         if (target.empty() || std::filesystem::path {target}.parent_path() != folder)
             entry.bad = "a symbolic link out of the folder";
-        else if (::stat(path.c_str(), &status) < 0)
+        else if (::fstatat(folderDescriptor, name.c_str(), &status, 0) < 0)
             entry.bad = "it cannot be read";
     }
     if (!entry.bad.empty())
@@ -77,22 +76,37 @@ VdirFolder::VdirFolder(std::string path)
     folder_ = platform::FileDescriptor {::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (!folder_.valid() || platform::retryOnInterrupt([&] { return ::flock(folder_.get(), LOCK_EX); }) < 0)
         platform::failWithErrno();
-    removeLeftoverTemporaries();
+    // One listing serves the whole sync: under the lock no other sync makes
+    // or removes a file here.
+    itemNames_ = names();
+    removeLeftoverTemporaries(itemNames_);
+    std::erase_if(itemNames_, [](std::string const& name) { return name.starts_with('.'); });
+    std::ranges::sort(itemNames_);
+}
+
+// The names in the folder, "." and ".." aside.
+std::vector<std::string> VdirFolder::names() const
+{
+    int const listed = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!listing)
+        platform::failWithErrno();
+    std::vector<std::string> names;
+    while (dirent const* const entry = ::readdir(listing)) {
+        std::string_view const name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
 }
 
 std::vector<FolderEntry> VdirFolder::entries() const
 {
-    std::vector<std::string> names;
-    for (std::filesystem::directory_entry const& entry : std::filesystem::directory_iterator {path_}) {
-        std::string name = entry.path().filename().string();
-        if (!name.starts_with('.'))
-            names.push_back(std::move(name));
-    }
-    std::ranges::sort(names);
     std::vector<FolderEntry> entries;
-    entries.reserve(names.size());
-    for (std::string const& name : names)
-        entries.push_back(entryOf(path_, name));
+    entries.reserve(itemNames_.size());
+    for (std::string const& name : itemNames_)
+        entries.push_back(entryOf(folder_.get(), path_, name));
     return entries;
 }
 
@@ -157,7 +171,7 @@ bool VdirFolder::makeItem(std::string const& name, std::string const& bytes, Fol
         platform::failWithErrno();
     }
     if (made)
-        entry = entryOf(path_, name);
+        entry = entryOf(folder_.get(), path_, name);
     return made;
 }
 
@@ -195,12 +209,13 @@ void VdirFolder::flushFolder() const
 
 // Under the lock no other sync writes here, so a temporary is what a killed
 // one left.
-void VdirFolder::removeLeftoverTemporaries() const
+void VdirFolder::removeLeftoverTemporaries(std::vector<std::string> const& names) const
 {
-    for (std::filesystem::directory_entry const& entry : std::filesystem::directory_iterator {path_}) {
-        std::string const name = entry.path().filename().string();
-        if (name.starts_with(temporaryPrefix) && entry.is_regular_file())
-            ::unlink(entry.path().c_str());
+    for (std::string const& name : names) {
+        struct stat status { };
+        if (name.starts_with(temporaryPrefix) && ::fstatat(folder_.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode))
+            ::unlinkat(folder_.get(), name.c_str(), 0);
     }
 }
 

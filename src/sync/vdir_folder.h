@@ -35,7 +35,7 @@ public:
     explicit VdirFolder(std::string path);
 
     // Sorted by name; size and time are those of the file a symbolic link
-    // names.
+    // names. The names are those the folder held when the lock was taken.
     std::vector<FolderEntry> entries() const;
     // The bytes of an item file, at most largestItemFile; none when it is
     // gone or not a regular file any more.
@@ -52,15 +52,19 @@ public:
     void replaceDotFile(std::string const& name, std::string const& bytes) const;
 
 private:
+    std::vector<std::string> names() const;
     std::optional<std::string> readBounded(std::string const& name, std::uint64_t largest) const;
     std::string pathOf(std::string const& name) const { return path_ + "/" + name; }
     // A temporary file in the folder holding the bytes, flushed to disk.
     std::string writeTemporary(std::string const& bytes) const;
-    void removeLeftoverTemporaries() const;
+    void removeLeftoverTemporaries(std::vector<std::string> const& names) const;
     void flushFolder() const;
 
     std::string path_;
     platform::FileDescriptor folder_;
+    // The names of the folder, dot-files aside, sorted, as listed when the
+    // lock was taken.
+    std::vector<std::string> itemNames_;
 };
 
 }
