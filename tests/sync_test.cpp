@@ -166,6 +166,20 @@ TEST(SyncProgram, SkipsBadEntriesWithAMessageAndChangesNothingElse)
     EXPECT_EQ(testing_support::namesIn(dir / "cal").size(), 12u);
 }
 
+TEST(SyncProgram, ChangesNothingWhenTheAppointmentFileWouldLoseALongLine)
+{
+    TempDir dir;
+    std::string const stored = "@01-05-20263\r\n" + std::string(20000, 'x') + "\r\n\r\n";
+    dir.write("DATEDATA.DAT", stored);
+    std::filesystem::create_directory(dir / "cal");
+    dir.write("cal/yoga.ics", itemFile("yoga-1", weeklyOnFriday));
+    Finished const run = sync(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "daywise: cannot sync " + (dir / "cal").string()
+            + ": DATEDATA.DAT holds a line of 16 KiB or more, which a rewrite would cut\n");
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), stored);
+}
+
 TEST(SyncProgram, ChangesNothingWhenTheFolderCannotBeMade)
 {
     TempDir dir;

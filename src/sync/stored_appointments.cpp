@@ -1,5 +1,7 @@
 #include "sync/stored_appointments.h"
 
+#include <cstdint>
+
 #include "appointments/appointment_header.h"
 #include "console/records.h"
 #include "sync/fingerprint.h"
@@ -9,10 +11,11 @@ namespace syncing {
 namespace {
 
 template<typename NextLine>
-StoredFile storedFileOf(NextLine const& nextLine)
+StoredFile storedFileOf(NextLine const& nextLine, std::size_t longestLine = SIZE_MAX)
 {
     StoredFile file;
     while (std::optional<std::string_view> const line = nextLine()) {
+        file.longLine = file.longLine || line->size() >= longestLine;
         if (appointments::isHeaderLine(*line))
             file.appointments.push_back({std::string {*line}, {}});
         else if (file.appointments.empty())
@@ -25,9 +28,9 @@ StoredFile storedFileOf(NextLine const& nextLine)
 
 }
 
-StoredFile readStoredFile(console::LineSource& lines)
+StoredFile readStoredFile(console::LineSource& lines, std::size_t longestLine)
 {
-    return storedFileOf([&lines] { return lines.nextLine(); });
+    return storedFileOf([&lines] { return lines.nextLine(); }, longestLine);
 }
 
 std::vector<StoredAppointment> appointmentsOf(std::string_view lines)

@@ -21,9 +21,14 @@ struct StoredAppointment {
 struct StoredFile {
     std::vector<std::string> prelude;
     std::vector<StoredAppointment> appointments;
+    // A line as long as the reader gives, which may be the start of a longer
+    // one: a file written back from these lines would lose the rest.
+    bool longLine = false;
 };
 
-StoredFile readStoredFile(console::LineSource& lines);
+// The lines of a file, with longLine set for one of at least longestLine
+// bytes.
+StoredFile readStoredFile(console::LineSource& lines, std::size_t longestLine);
 
 // The appointments of lines that each end in CR LF, as the import makes them.
 std::vector<StoredAppointment> appointmentsOf(std::string_view lines);

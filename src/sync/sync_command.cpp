@@ -9,6 +9,7 @@
 #include "agenda/utc_stamp.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
+#include "platform/line_reader.h"
 #include "sync/fingerprint.h"
 #include "sync/item_read.h"
 #include "sync/sync_plan.h"
@@ -184,10 +185,13 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
         StoredFile stored;
         files.changeLocked(appointments::appointmentFileName,
             [&](console::LineSource& current) -> std::optional<console::SmallFileChange> {
-                stored = readStoredFile(current);
+                stored = readStoredFile(current, platform::LineReader::longestLine);
                 plan = planSync(stored.appointments, state, seen);
                 if (!plan.changesAppointments())
                     return std::nullopt;
+                if (stored.longLine)
+                    throw console::FatalError {std::string {appointments::appointmentFileName}
+                        + " holds a line of 16 KiB or more, which a rewrite would cut"};
                 return console::SmallFileChange {changedFile(stored, plan)};
             });
         std::vector<StateEntry> const agreed = changeFolder(folder, stored, plan, agenda::utcStamp(now), streams.errors);
