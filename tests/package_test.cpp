@@ -79,7 +79,8 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
 
     for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/lib/daywise/daywise-ical.so",
              "usr/share/man/man1/daywise.1", "usr/share/applications/daywise.desktop",
-             "usr/share/icons/hicolor/scalable/apps/daywise.svg"})
+             "usr/share/icons/hicolor/scalable/apps/daywise.svg", "usr/lib/systemd/user/daywise-sync.service",
+             "usr/lib/systemd/user/daywise-sync.timer"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
     std::filesystem::path const program = root / "usr/bin/daywise";
     EXPECT_TRUE(std::filesystem::exists(program.parent_path() / "../lib/daywise/daywise-window.so"))
