@@ -164,6 +164,14 @@ TEST(SyncProgram, SkipsBadEntriesWithAMessageAndChangesNothingElse)
     EXPECT_EQ(run.output, counts("1 added, 0 changed, 0 erased", "0 added, 0 removed", 0, 0, (dir / "cal").string()));
     EXPECT_EQ(dir.read("DATEDATA.DAT"), "@03-10-20275\r\nYoga\r\n\r\n");
     EXPECT_EQ(testing_support::namesIn(dir / "cal").size(), 12u);
+    // A file that goes bad after a sync keeps its appointment, and is named
+    // again at each sync.
+    dir.write("cal/good.ics", "not any more\n");
+    Finished const bad = sync(dir);
+    Finished const again = sync(dir);
+    EXPECT_EQ(bad.errors, again.errors);
+    EXPECT_NE(again.errors.find("daywise: skipped good.ics: not iCalendar"), std::string::npos) << again.errors;
+    EXPECT_EQ(dir.read("DATEDATA.DAT"), "@03-10-20275\r\nYoga\r\n\r\n");
 }
 
 TEST(SyncProgram, ChangesNothingWhenTheAppointmentFileWouldLoseALongLine)

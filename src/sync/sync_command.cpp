@@ -1,6 +1,7 @@
 #include "sync/sync_command.h"
 
 #include <algorithm>
+#include <tuple>
 #include <variant>
 
 #include "agenda/agenda_dates.h"
@@ -49,22 +50,34 @@ std::vector<StateEntry const*> knownEntries(std::vector<FolderEntry> const& entr
     return known;
 }
 
-// Why each of the files that are not bad yet is: it holds the UID of a file
-// before it.
+// Marks bad each file that holds the UID of another: the one the state
+// knows under that UID keeps it, even when it is bad itself, else the first
+// by name.
 void findSharedUids(std::vector<SeenFile> const& seen, std::vector<StateEntry const*> const& known,
     std::vector<std::string>& bad)
 {
-    std::vector<std::pair<std::string_view, std::size_t>> uids;
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        if (bad[i].empty())
-            uids.emplace_back(seen[i].read ? seen[i].read->uid : known[i]->uid, i);
-    std::ranges::sort(uids);
+    struct Holder {
+        std::string_view uid;
+        // 0 for the file the state knows under the UID.
+        int rank;
+        std::size_t file;
+    };
+    std::vector<Holder> holders;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i].read)
+            holders.push_back({seen[i].read->uid, known[i] && known[i]->uid == seen[i].read->uid ? 0 : 1, i});
+        else if (known[i])
+            holders.push_back({known[i]->uid, 0, i});
+    }
+    std::ranges::sort(holders, [](Holder const& a, Holder const& b) {
+        return std::tie(a.uid, a.rank, a.file) < std::tie(b.uid, b.rank, b.file);
+    });
     std::size_t first = 0;
-    for (std::size_t i = 1; i < uids.size(); ++i) {
-        if (uids[i].first != uids[first].first)
+    for (std::size_t i = 1; i < holders.size(); ++i) {
+        if (holders[i].uid != holders[first].uid)
             first = i;
-        else
-            bad[uids[i].second] = "its UID is that of " + seen[uids[first].second].name;
+        else if (bad[holders[i].file].empty())
+            bad[holders[i].file] = "its UID is that of " + seen[holders[first].file].name;
     }
 }
 

@@ -169,8 +169,14 @@ private:
             return;
         }
         SeenFile const& file = *named;
-        if (status == FileStatus::Bad || status == FileStatus::Unchanged) {
-            if (!entry.appointment || kept || status == FileStatus::Bad)
+        // A bad file is read again at the next sync, so the entry stays as it
+        // was, its size and time included.
+        if (status == FileStatus::Bad) {
+            keepEntry(entry, nullptr);
+            return;
+        }
+        if (status == FileStatus::Unchanged) {
+            if (!entry.appointment || kept)
                 keepEntry(entry, &file);
             else
                 plan_.removedFiles.push_back(entry.fileName);

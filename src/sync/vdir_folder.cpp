@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <cstdio>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -161,9 +163,12 @@ std::string VdirFolder::writeTemporary(std::string const& bytes) const
 bool VdirFolder::makeItem(std::string const& name, std::string const& bytes, FolderEntry& entry) const
 {
     std::string const temporary = writeTemporary(bytes);
-    // A link to the new name fails when the name is taken, so no file put
-    // there meanwhile is ever written over.
-    bool const made = ::link(temporary.c_str(), pathOf(name).c_str()) == 0;
+    // The rename fails when the name is taken, so no file put there
+    // meanwhile is ever written over; where the file system cannot rename so,
+    // a link to the new name does the same.
+    bool made = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, pathOf(name).c_str(), RENAME_NOREPLACE) == 0;
+    if (!made && errno == EINVAL)
+        made = ::link(temporary.c_str(), pathOf(name).c_str()) == 0;
     int const failure = errno;
     ::unlink(temporary.c_str());
     if (!made && failure != EEXIST) {
