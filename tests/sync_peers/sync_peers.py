@@ -123,6 +123,9 @@ default_timezone = UTC
             file.write(text)
 
     def appointments(self):
+        """The bytes of DATEDATA.DAT; none before a sync has made it."""
+        if not os.path.exists(os.path.join(self.data, "DATEDATA.DAT")):
+            return ""
         with open(os.path.join(self.data, "DATEDATA.DAT"), newline="", encoding="cp437") as file:
             return file.read()
 
