@@ -145,6 +145,7 @@ TEST(SyncProgram, SkipsBadEntriesWithAMessageAndChangesNothingElse)
     dir.write("cal/dots.ics", itemFile("..", weeklyOnFriday));
     dir.write("cal/same.ics", itemFile("good", weeklyOnFriday));
     dir.write("cal/good.ics", itemFile("good", weeklyOnFriday));
+    dir.write("cal/tab\t.ics", itemFile("tab", weeklyOnFriday));
     std::filesystem::create_symlink(outside / "elsewhere.ics", dir / "cal/link.ics");
     std::filesystem::create_symlink(dir / "cal/good.ics", dir / "cal/inside.ics");
     Finished const run = sync(dir);
@@ -160,10 +161,11 @@ TEST(SyncProgram, SkipsBadEntriesWithAMessageAndChangesNothingElse)
         "daywise: skipped same.ics: its UID is that of good.ics\n"
         "daywise: skipped slash.ics: a UID holding / or ..\n"
         "daywise: skipped sub: a subdirectory\n"
+        "daywise: skipped tab?.ics: a name holding a control character\n"
         "daywise: skipped two.ics: several items in one file\n");
     EXPECT_EQ(run.output, counts("1 added, 0 changed, 0 erased", "0 added, 0 removed", 0, 0, (dir / "cal").string()));
     EXPECT_EQ(dir.read("DATEDATA.DAT"), "@03-10-20275\r\nYoga\r\n\r\n");
-    EXPECT_EQ(testing_support::namesIn(dir / "cal").size(), 12u);
+    EXPECT_EQ(testing_support::namesIn(dir / "cal").size(), 13u);
     // A file that goes bad after a sync keeps its appointment, and is named
     // again at each sync.
     dir.write("cal/good.ics", "not any more\n");

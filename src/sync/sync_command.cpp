@@ -27,6 +27,14 @@ public:
     std::string text;
 };
 
+// A file's name as a message shows it: control characters as "?", so none
+// reaches the terminal.
+std::string shownName(std::string name)
+{
+    std::ranges::replace_if(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    return name;
+}
+
 // The state's entry for each of the names, sorted, found in one pass over
 // both lists; nullptr for a name the state does not know.
 std::vector<StateEntry const*> knownEntries(std::vector<FolderEntry> const& entries,
@@ -109,7 +117,7 @@ std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::optional<std::vect
     for (std::size_t i = 0; i < seen.size(); ++i) {
         if (bad[i].empty())
             continue;
-        errors.write("daywise: skipped " + seen[i].name + ": " + bad[i] + "\n");
+        errors.write("daywise: skipped " + shownName(seen[i].name) + ": " + bad[i] + "\n");
         seen[i].read.reset();
         seen[i].bad = true;
     }

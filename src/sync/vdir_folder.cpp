@@ -41,6 +41,11 @@ std::string resolved(std::string const& path)
 FolderEntry entryOf(int folderDescriptor, std::string const& folder, std::string const& name)
 {
     FolderEntry entry {name};
+    // The state keeps a name on a line of tab-separated fields.
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+        entry.bad = "a name holding a control character";
+        return entry;
+    }
     struct stat status { };
     if (::fstatat(folderDescriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) < 0) {
         entry.bad = "it cannot be read";

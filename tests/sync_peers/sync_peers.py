@@ -328,8 +328,10 @@ def changed_on_both_sides_is_kept_twice(world):
 
 def kills_lose_nothing(world):
     # 1,000 events made on the phone wait for daywise; syncs are killed at
-    # random moments of their run (one takes some tens of milliseconds), each
-    # going on from what the one before left, then one runs to its end.
+    # random moments, each later than the one before (from a few
+    # milliseconds to a second, so some fall in the middle of a run however
+    # fast the build), each going on from what the one before left; then one
+    # runs to its end.
     world.phone_import(["Phone %d" % i for i in range(1000)])
     world.vdirsyncer("sync")
     expected = sorted(["Phone %d" % i for i in range(1000)])
@@ -339,7 +341,7 @@ def kills_lose_nothing(world):
     for _ in range(8):
         sync = subprocess.Popen([DAYWISE, "-C", world.data, "--sync", world.folder], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
-        time.sleep(generator.uniform(0, 0.05))
+        time.sleep(0.005 * 2 ** len(progress) * generator.uniform(0.5, 1.5))
         sync.send_signal(signal.SIGKILL)
         killed += sync.wait() == -signal.SIGKILL
         progress.append(world.appointments().count("\r\n@") + world.appointments().startswith("@"))
