@@ -5,8 +5,8 @@
 #include "agenda/ics_item_appointment.h"
 #include "agenda/ics_reader.h"
 #include "console/fatal_error.h"
-#include "sync/fingerprint.h"
 #include "sync/item_uids.h"
+#include "sync/stored_appointments.h"
 
 namespace syncing {
 
@@ -63,7 +63,7 @@ std::variant<ReadItem, std::string> readItemBytes(std::string const& bytes, std:
     }
     if (items.empty())
         return std::string {"not iCalendar: no VEVENT or VTODO"};
-    ReadItem read {uids.front(), fingerprintOf(bytes)};
+    ReadItem read {uids.front(), bytesFingerprint(bytes)};
     if (items.size() > 1) {
         read.notRepresentable = listedItem(items.front(), "a series with changed instances");
         return read;

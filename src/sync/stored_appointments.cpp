@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "appointments/appointment_header.h"
+#include "appointments/erase_rules.h"
 #include "console/records.h"
-#include "sync/fingerprint.h"
 
 namespace syncing {
 
@@ -60,13 +60,17 @@ std::string fileText(StoredFile const& file)
 
 std::uint64_t appointmentFingerprint(StoredAppointment const& appointment)
 {
-    Fingerprint fingerprint;
+    appointments::LinesFingerprint fingerprint;
     fingerprint.add(appointment.header);
-    fingerprint.add("\n");
-    for (std::string const& line : appointment.lines) {
+    for (std::string const& line : appointment.lines)
         fingerprint.add(line);
-        fingerprint.add("\n");
-    }
+    return fingerprint.value();
+}
+
+std::uint64_t bytesFingerprint(std::string_view bytes)
+{
+    appointments::LinesFingerprint fingerprint;
+    fingerprint.add(bytes);
     return fingerprint.value();
 }
 

@@ -36,10 +36,13 @@ std::vector<StoredAppointment> appointmentsOf(std::string_view lines);
 // The file's content with CR LF line ends.
 std::string fileText(StoredFile const& file);
 
-// What tells an appointment apart from others, its storing date aside: the
-// fingerprint of its header and lines, each followed by a LF. The iCalendar
-// export makes its UIDs from the same fingerprint.
+// What tells an appointment apart from others: the fingerprint of its
+// header and lines (see LinesFingerprint). The iCalendar export makes its
+// UIDs from the same fingerprint.
 std::uint64_t appointmentFingerprint(StoredAppointment const& appointment);
+
+// The fingerprint of a file's bytes, taken as one line.
+std::uint64_t bytesFingerprint(std::string_view bytes);
 
 // What an appointment holds, the storing date left out: its kind, a single
 // day's month and day, and its text lines. Two appointments with the same

@@ -6,12 +6,10 @@
 
 #include "agenda/agenda_dates.h"
 #include "agenda/ics_export.h"
-#include "agenda/ics_item_appointment.h"
 #include "agenda/utc_stamp.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
 #include "platform/line_reader.h"
-#include "sync/fingerprint.h"
 #include "sync/item_read.h"
 #include "sync/sync_plan.h"
 #include "sync/vdir_folder.h"
@@ -159,7 +157,7 @@ std::vector<StateEntry> changeFolder(VdirFolder const& folder, StoredFile const&
             --plan.counts.written;
             continue;
         }
-        state.push_back({made.uid, made.name, appointmentFingerprint(appointment), fingerprintOf(calendar.text),
+        state.push_back({made.uid, made.name, appointmentFingerprint(appointment), bytesFingerprint(calendar.text),
             entry.size, entry.modified});
     }
     for (std::string const& name : plan.removedFiles)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "sync/fingerprint.h"
 #include "sync/sync_plan.h"
 
 namespace syncing {
@@ -40,7 +39,7 @@ StateEntry entryOf(Known const& known)
     StateEntry entry {known.uid, known.uid + ".ics"};
     if (!known.appointment.empty())
         entry.appointment = appointmentFingerprint(appointment(known.appointment));
-    entry.file = fingerprintOf(known.bytes);
+    entry.file = bytesFingerprint(known.bytes);
     return entry;
 }
 
@@ -50,7 +49,7 @@ SeenFile seenFileOf(File const& file)
     seen.bad = file.seen == File::Seen::Bad;
     if (file.seen != File::Seen::Read)
         return seen;
-    ReadItem read {file.uid, fingerprintOf(file.bytes.empty() ? file.text : file.bytes)};
+    ReadItem read {file.uid, bytesFingerprint(file.bytes.empty() ? file.text : file.bytes)};
     if (file.text.starts_with('!')) {
         read.notRepresentable = file.text;
     } else {
