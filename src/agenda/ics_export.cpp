@@ -10,6 +10,7 @@
 #include "agenda/ics_lines.h"
 #include "agenda/ics_rules.h"
 #include "appointments/appointment_file.h"
+#include "appointments/erase_rules.h"
 
 namespace agenda {
 
@@ -20,19 +21,14 @@ struct Appointment {
     std::vector<std::string> lines;
 };
 
-// FNV-1a, 64 bits: a stable fingerprint of an appointment's lines.
+// A stable fingerprint of an appointment's lines.
 std::uint64_t fingerprint(Appointment const& appointment)
 {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    auto const add = [&hash](std::string_view bytes) {
-        for (char const byte : bytes)
-            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-        hash = (hash ^ '\n') * 0x100000001b3u;
-    };
-    add(appointment.header);
+    appointments::LinesFingerprint hash;
+    hash.add(appointment.header);
     for (std::string const& line : appointment.lines)
-        add(line);
-    return hash;
+        hash.add(line);
+    return hash.value();
 }
 
 std::string dateValue(Day day)
