@@ -27,6 +27,7 @@
 #include "platform/shown_text.h"
 #include "platform/system_clock.h"
 #include "session/driver.h"
+#include "sync/sync_command.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ int runPrintout(daywise::CommandLine const& line)
         return runImport(*line.importFile, files, clock, agenda::localeSpelling(), streams);
     if (line.mode == daywise::Mode::Search)
         return agenda::runSearch(files, clock, *line.searchText, agenda::localeSpelling(), streams);
+    if (line.mode == daywise::Mode::Sync)
+        return syncing::runSync(files, clock, std::chrono::system_clock::now(), *line.syncFolder, streams);
     agenda::TextSpelling const spelling = !line.raw ? agenda::localeSpelling()
         : ::isatty(STDOUT_FILENO)                   ? agenda::TextSpelling::raw(agenda::TextSpelling::Output::Terminal)
                                                     : agenda::TextSpelling::raw(agenda::TextSpelling::Output::File);
@@ -174,7 +177,7 @@ int main(int argc, char** argv)
     if (!enterWorkingDirectory(line))
         return 1;
     if (line.mode == daywise::Mode::Agenda || line.mode == daywise::Mode::Calendar || line.mode == daywise::Mode::Import
-        || line.mode == daywise::Mode::Search)
+        || line.mode == daywise::Mode::Search || line.mode == daywise::Mode::Sync)
         return runPrintout(line);
     return runInteractive(line);
 }

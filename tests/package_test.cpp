@@ -109,9 +109,10 @@ TEST(Package, UnpackedProgramRunsAndFindsItsWindowModule)
     std::filesystem::path const root = unpacked(package, work);
 
     for (char const* file : {"usr/bin/daywise", "usr/lib/daywise/daywise-window.so", "usr/lib/daywise/daywise-ical.so",
-             "usr/lib/daywise/daywise-hold", "usr/share/man/man1/daywise.1.gz", "usr/share/applications/daywise.desktop",
-             "usr/share/doc/daywise/copyright", "usr/share/doc/daywise/changelog.gz",
-             "usr/share/icons/hicolor/scalable/apps/daywise.svg"})
+             "usr/lib/daywise/daywise-hold", "usr/share/man/man1/daywise.1.gz",
+             "usr/share/applications/daywise.desktop", "usr/share/doc/daywise/copyright",
+             "usr/share/doc/daywise/changelog.gz", "usr/share/icons/hicolor/scalable/apps/daywise.svg",
+             "usr/lib/systemd/user/daywise-sync.service", "usr/lib/systemd/user/daywise-sync.timer"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
     std::filesystem::path const program = root / "usr/bin/daywise";
     EXPECT_TRUE(std::filesystem::exists(program.parent_path() / "../lib/daywise/daywise-window.so"))

@@ -14,6 +14,7 @@ enum class Mode {
     Calendar,  // the iCalendar export
     Import,    // an iCalendar file added to the appointments
     Search,    // the appointments that hold a text
+    Sync,      // the appointments and a vdir made to agree
     Help,
     Version,
 };
@@ -39,6 +40,8 @@ struct CommandLine {
     std::optional<std::string> importFile {};
     // --search TEXT: the text to look for.
     std::optional<std::string> searchText {};
+    // --sync DIR: the vdir to sync with.
+    std::optional<std::string> syncFolder {};
 };
 
 // The options, or the message for a command line that cannot be used.

@@ -42,7 +42,8 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         std::vector<std::string> arguments;
         std::string result;
     };
-    std::string const onlyOne = "only one of --window, --headless, --agenda, --ics, --import and --search can be given";
+    std::string const onlyOne
+        = "only one of --window, --headless, --agenda, --ics, --import, --search and --sync can be given";
     Case const cases[] = {
         {{}, expected({})},
         {{"-C", "/tmp/x"}, expected({.directory = "/tmp/x"})},
@@ -66,6 +67,7 @@ TEST(CommandLine, ParsesEachModeWithItsOptions)
         {{"--import", "-"}, expected({.mode = Mode::Import, .importFile = "-"})},
         {{"--search", "--days"}, expected({.mode = Mode::Search, .searchText = "--days"})},
         {{"--search="}, expected({.mode = Mode::Search, .searchText = ""})},
+        {{"--sync", "cal"}, expected({.mode = Mode::Sync, .syncFolder = "cal"})},
         {{"-C", "d", "--import", "cal.ics"},
             expected({.mode = Mode::Import, .directory = "d", .importFile = "cal.ics"})},
         // --help and --version answer at once, whatever follows.

@@ -159,6 +159,10 @@ Option const options[] = {
         "words and the next date it falls on from today, then its text as\n.B \\-\\-agenda\n"
         "prints it. The exit status is 0 when one was printed, 1 when none was, as\n"
         ".BR grep (1)\nhas it, and 2 when\n.B DATEDATA.DAT\ncannot be read."},
+    {"--sync", "DIR", Mode::Sync, {}, storeText<&CommandLine::syncFolder>,
+        "make DATEDATA.DAT and the vdir DIR (one iCalendar file per item) agree both ways",
+        "Make\n.B DATEDATA.DAT\nand the vdir\n.I dir\n(a folder of one iCalendar file per item, as vdirsyncer\n"
+        "and khal keep it) agree both ways and exit (see\n.BR SYNC )."},
     {"--help", "", Mode::Help, {}, nullptr, "show this help and exit",
         "Show a summary of the options and keys and exit."},
     {"--version", "", Mode::Version, {}, nullptr, "show the version and exit", "Show the version and exit."},

@@ -47,7 +47,7 @@ TEST(OptionTexts, ManualDescribesEachOptionWithinItsMode)
     EXPECT_NE(options.find(".TP\n.B \\-\\-raw\nWith\n.BR \\-\\-agenda :\n"), std::string::npos);
     EXPECT_NE(options.find(".TP\n.BI \\-\\-import \" file\"\nAdd the events"), std::string::npos);
     EXPECT_NE(options.find("Only one of\n.BR \\-\\-window ,\n.BR \\-\\-headless ,\n.BR \\-\\-agenda ,\n"
-                           ".BR \\-\\-ics ,\n.B \\-\\-import\nand\n.B \\-\\-search\nmay be given"),
+                           ".BR \\-\\-ics ,\n.BR \\-\\-import ,\n.B \\-\\-search\nand\n.B \\-\\-sync\nmay be given"),
         std::string::npos);
 }
 

@@ -1,11 +1,11 @@
 #include "icalendar/ics_commands.h"
 
-#include <ctime>
 #include <string>
 
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
 #include "icalendar/ics_export.h"
+#include "icalendar/utc_stamp.h"
 
 namespace icalendar {
 
@@ -17,16 +17,6 @@ void reportLeftOut(console::TextOutput& errors, int count, std::string_view reas
         return;
     errors.write("daywise: " + std::to_string(count) + (count == 1 ? " appointment falls" : " appointments fall")
         + " on no date (" + std::string {reason} + ") and " + (count == 1 ? "is" : "are") + " left out\n");
-}
-
-std::string utcStamp(std::chrono::system_clock::time_point now)
-{
-    std::time_t const seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc {};
-    ::gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
 }
 
 }

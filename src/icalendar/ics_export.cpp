@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "appointments/appointment_file.h"
-#include "appointments/lines_fingerprint.h"
 #include "icalendar/ics_lines.h"
 #include "icalendar/ics_rules.h"
 #include "icalendar/ics_text_form.h"
@@ -16,15 +15,6 @@
 namespace icalendar {
 
 namespace {
-
-std::uint64_t fingerprint(StoredAppointment const& appointment)
-{
-    appointments::LinesFingerprint lines;
-    lines.add(appointment.header);
-    for (std::string const& line : appointment.lines)
-        lines.add(line);
-    return lines.value();
-}
 
 std::string dateValue(agenda::Day day)
 {
@@ -44,9 +34,11 @@ public:
         writeContentLine(out_, "CALSCALE", "GREGORIAN");
     }
 
-    void write(StoredAppointment const& appointment)
+    void write(StoredAppointment const& appointment) { writeUnder(appointment, uidOf(appointment)); }
+
+    void writeUnder(StoredAppointment const& appointment, std::string_view uid)
     {
-        std::optional<NoPlacement> const reason = writeAppointment(out_, appointment, uidOf(appointment), stamp_);
+        std::optional<NoPlacement> const reason = writeAppointment(out_, appointment, uid, stamp_);
         if (reason)
             ++(*reason == NoPlacement::UnknownKind ? leftOut_.unknownKind : leftOut_.noSuchDay);
     }
@@ -60,7 +52,7 @@ public:
 private:
     std::string uidOf(StoredAppointment const& appointment)
     {
-        std::uint64_t const hash = fingerprint(appointment);
+        std::uint64_t const hash = appointments::fingerprintOf(appointment);
         int const copy = ++copies_[hash];
         char text[48];
         std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
@@ -117,6 +109,14 @@ LeftOut exportCalendar(console::Files& files, std::string_view stamp, console::T
     appointments::StoredAppointments stored {*source};
     while (std::optional<StoredAppointment> const appointment = stored.next())
         writer.write(*appointment);
+    return writer.finish();
+}
+
+LeftOut exportAppointment(StoredAppointment const& appointment, std::string_view uid, std::string_view stamp,
+    console::TextOutput& out)
+{
+    CalendarWriter writer {stamp, out};
+    writer.writeUnder(appointment, uid);
     return writer.finish();
 }
 

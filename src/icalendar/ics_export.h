@@ -42,4 +42,10 @@ std::optional<NoPlacement> writeAppointment(console::TextOutput& out, StoredAppo
 // A file that cannot be read throws FatalError.
 LeftOut exportCalendar(console::Files& files, std::string_view stamp, console::TextOutput& out);
 
+// One appointment as a VCALENDAR of its own, written as exportCalendar writes
+// each one but under uid. An appointment that falls on no date leaves the
+// calendar empty and is counted.
+LeftOut exportAppointment(StoredAppointment const& appointment, std::string_view uid, std::string_view stamp,
+    console::TextOutput& out);
+
 }

@@ -21,22 +21,6 @@ namespace {
 
 using Candidate = GatheredCalendar::Candidate;
 
-// What tells two appointments apart: the kind, a single day's month and day,
-// and the text lines, each added after a LF by addLine.
-std::string kindKey(appointments::HeaderFields const& fields)
-{
-    std::string key = std::to_string(fields.code);
-    if (fields.code == appointments::singleDay)
-        key += "/" + std::to_string(fields.month) + "/" + std::to_string(fields.day);
-    return key;
-}
-
-void addLine(std::string& key, std::string_view line)
-{
-    key += '\n';
-    key += line;
-}
-
 std::string twoDigits(int value)
 {
     char text[8];
@@ -53,13 +37,11 @@ std::string headerOf(ImportedKind const& kind, std::string_view todayString)
 
 Candidate candidateOf(ImportedAppointment const& appointment, CalendarItem const& item, std::string_view todayString)
 {
-    std::string const header = headerOf(appointment.kind, todayString);
-    Candidate candidate {kindKey(*appointments::readHeader(header)), console::lineForm(header), item.uid, item.start,
+    appointments::StoredAppointment const stored {headerOf(appointment.kind, todayString), appointment.lines};
+    Candidate candidate {appointments::appointmentKey(stored), console::lineForm(stored.header), item.uid, item.start,
         item.summary};
-    for (std::string const& line : appointment.lines) {
-        addLine(candidate.key, line);
+    for (std::string const& line : stored.lines)
         candidate.lines += console::lineForm(line);
-    }
     return candidate;
 }
 
@@ -80,13 +62,7 @@ std::unordered_set<std::string> presentKeys(console::LineSource& lines,
     std::unordered_set<std::string> present;
     appointments::StoredAppointments stored {lines};
     while (std::optional<appointments::StoredAppointment> const appointment = stored.next()) {
-        // A header of no kind gives no key.
-        std::optional<appointments::HeaderFields> const fields = appointments::readHeader(appointment->header);
-        if (!fields)
-            continue;
-        std::string key = kindKey(*fields);
-        for (std::string const& line : appointment->lines)
-            addLine(key, line);
+        std::string key = appointments::appointmentKey(*appointment);
         if (wanted.contains(key))
             present.insert(std::move(key));
     }
@@ -173,6 +149,18 @@ std::variant<ImportedAppointment, NotImported> importedAppointmentOf(CalendarIte
     if (NotImported const* const reason = std::get_if<NotImported>(&kind))
         return *reason;
     return ImportedAppointment {std::get<ImportedKind>(kind), textLinesOf(item)};
+}
+
+std::variant<std::string, NotImported> importedAppointmentText(CalendarItem const& item, std::string_view todayString)
+{
+    std::variant<ImportedAppointment, NotImported> const appointment = importedAppointmentOf(item);
+    if (NotImported const* const reason = std::get_if<NotImported>(&appointment))
+        return *reason;
+    ImportedAppointment const& imported = std::get<ImportedAppointment>(appointment);
+    std::string text = console::lineForm(headerOf(imported.kind, todayString));
+    for (std::string const& line : imported.lines)
+        text += console::lineForm(line);
+    return text;
 }
 
 GatheredCalendar gatherCalendar(CalendarInput const& input, std::string_view todayString,

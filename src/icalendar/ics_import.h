@@ -34,6 +34,10 @@ struct ImportedAppointment {
 // importedTextLines).
 std::variant<ImportedAppointment, NotImported> importedAppointmentOf(CalendarItem const& item);
 
+// The same appointment as the import adds it: its header, stored on
+// todayString ("mm-dd-yyyy"), then its lines, each with CR LF.
+std::variant<std::string, NotImported> importedAppointmentText(CalendarItem const& item, std::string_view todayString);
+
 // The calendar to import, read piece by piece: each call fills the start of
 // buffer and answers how many bytes it put there, 0 at the end. A failure
 // throws FatalError.

@@ -6,6 +6,7 @@
 
 #include "console/fatal_error.h"
 #include "icalendar/ical_module/ical_module.h"
+#include "icalendar/ics_components.h"
 #include "platform/module_loader.h"
 
 namespace icalendar {
@@ -101,6 +102,30 @@ ReadComponent readComponent(std::vector<std::string>& lines)
     if (!read(starts.data(), starts.size(), take, &component, failure.data(), failure.size()))
         component.failure = failure.data();
     return component;
+}
+
+std::variant<std::vector<CalendarItem>, std::string> readItems(std::string_view text)
+{
+    std::vector<CalendarItem> items;
+    std::string failure;
+    ComponentSplitter splitter {[&](std::vector<std::string>& lines, std::uint64_t) {
+                                    ReadComponent read = readComponent(lines);
+                                    if (!read.failure.empty() && failure.empty())
+                                        failure = std::move(read.failure);
+                                    if (read.item)
+                                        items.push_back(std::move(*read.item));
+                                },
+        [&](std::uint64_t, std::string const& reason) {
+            if (failure.empty())
+                failure = reason;
+        }};
+    splitter.feed(text);
+    splitter.finish();
+    if (!failure.empty())
+        return failure;
+    if (!splitter.foundBegin())
+        return std::string {"not iCalendar"};
+    return items;
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "icalendar/calendar_item.h"
@@ -21,5 +23,11 @@ struct ReadComponent {
 // ../lib/daywise), which is loaded by the first call. A module that cannot
 // be loaded throws FatalError.
 ReadComponent readComponent(std::vector<std::string>& lines);
+
+// The VEVENTs and VTODOs of a whole small iCalendar text, such as one file of
+// a vdir, in the order they stand; or why the text holds none that can be
+// read: "not iCalendar", or what is wrong with the first component that
+// cannot be read. A module that cannot be loaded throws FatalError.
+std::variant<std::vector<CalendarItem>, std::string> readItems(std::string_view text);
 
 }

@@ -1,0 +1,233 @@
+#include "sync/sync_command.h"
+
+#include <algorithm>
+#include <tuple>
+#include <variant>
+
+#include "agenda/agenda_dates.h"
+#include "appointments/appointment_file.h"
+#include "console/fatal_error.h"
+#include "console/line_source.h"
+#include "icalendar/ics_export.h"
+#include "icalendar/utc_stamp.h"
+#include "sync/item_read.h"
+#include "sync/sync_plan.h"
+#include "sync/vdir_folder.h"
+
+namespace syncing {
+
+namespace {
+
+class StringOutput final : public console::TextOutput {
+public:
+    void write(std::string_view piece) override { text += piece; }
+    bool flush() override { return true; }
+    std::string text;
+};
+
+// A file's name as a message shows it: control characters as "?", so none
+// reaches the terminal.
+std::string shownName(std::string name)
+{
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    return name;
+}
+
+// The state's entry for each of the names, sorted, found in one pass over
+// both lists; nullptr for a name the state does not know.
+std::vector<StateEntry const*> knownEntries(std::vector<FolderEntry> const& entries,
+    std::optional<std::vector<StateEntry>> const& state)
+{
+    std::vector<StateEntry const*> byName;
+    if (state)
+        for (StateEntry const& entry : *state)
+            byName.push_back(&entry);
+    // The state is written in name order; another order is taken too.
+    if (!std::ranges::is_sorted(byName, {}, &StateEntry::fileName))
+        std::ranges::sort(byName, {}, &StateEntry::fileName);
+    std::vector<StateEntry const*> known(entries.size(), nullptr);
+    auto next = byName.begin();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        while (next != byName.end() && (*next)->fileName < entries[i].name)
+            ++next;
+        if (next != byName.end() && (*next)->fileName == entries[i].name)
+            known[i] = *next;
+    }
+    return known;
+}
+
+// Marks bad each file that holds the UID of another: the one the state
+// knows under that UID keeps it, even when it is bad itself, else the first
+// by name.
+void findSharedUids(std::vector<SeenFile> const& seen, std::vector<StateEntry const*> const& known,
+    std::vector<std::string>& bad)
+{
+    struct Holder {
+        std::string_view uid;
+        // 0 for the file the state knows under the UID.
+        int rank;
+        std::size_t file;
+    };
+    std::vector<Holder> holders;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i].read)
+            holders.push_back({seen[i].read->uid, known[i] && known[i]->uid == seen[i].read->uid ? 0 : 1, i});
+        else if (known[i])
+            holders.push_back({known[i]->uid, 0, i});
+    }
+    std::ranges::sort(holders, [](Holder const& a, Holder const& b) {
+        return std::tie(a.uid, a.rank, a.file) < std::tie(b.uid, b.rank, b.file);
+    });
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < holders.size(); ++i) {
+        if (holders[i].uid != holders[first].uid)
+            first = i;
+        else if (bad[holders[i].file].empty())
+            bad[holders[i].file] = "its UID is that of " + seen[holders[first].file].name;
+    }
+}
+
+// The files of the folder, each read when the state does not know its size
+// and time; a bad one is listed on errors.
+std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::optional<std::vector<StateEntry>> const& state,
+    std::string const& todayString, console::TextOutput& errors)
+{
+    std::vector<FolderEntry> entries = folder.entries();
+    std::vector<StateEntry const*> const known = knownEntries(entries, state);
+    std::vector<SeenFile> seen;
+    seen.reserve(entries.size());
+    std::vector<std::string> bad(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        FolderEntry& entry = entries[i];
+        bad[i] = std::move(entry.bad);
+        bool const unchanged = known[i] && known[i]->size == entry.size && known[i]->modified == entry.modified;
+        SeenFile file {std::move(entry.name), entry.size, entry.modified};
+        if (bad[i].empty() && !unchanged) {
+            std::variant<ReadItem, std::string> read = readItemFile(folder, file.name, todayString);
+            if (std::string* const why = std::get_if<std::string>(&read))
+                bad[i] = std::move(*why);
+            else
+                file.read = std::move(std::get<ReadItem>(read));
+        }
+        seen.push_back(std::move(file));
+    }
+    findSharedUids(seen, known, bad);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (bad[i].empty())
+            continue;
+        errors.write("daywise: skipped " + shownName(seen[i].name) + ": " + bad[i] + "\n");
+        seen[i].read.reset();
+        seen[i].bad = true;
+    }
+    return seen;
+}
+
+std::optional<std::vector<StateEntry>> readFolderState(VdirFolder const& folder)
+{
+    std::optional<std::string> const text = folder.readDotFile(stateFileName);
+    return text ? readState(*text) : std::nullopt;
+}
+
+// The appointment file as the plan leaves it.
+std::string changedFile(StoredFile const& stored, SyncPlan const& plan)
+{
+    StoredFile changed {stored.prelude, {}};
+    for (std::size_t i = 0; i < stored.appointments.size(); ++i)
+        if (!plan.erased[i])
+            changed.appointments.push_back(stored.appointments[i]);
+    for (std::string const& lines : plan.added)
+        for (StoredAppointment& appointment : appointmentsOf(lines))
+            changed.appointments.push_back(std::move(appointment));
+    return fileText(changed);
+}
+
+// Makes the plan's new files and removes its gone ones; answers the state
+// once they are made, in name order.
+std::vector<StateEntry> changeFolder(VdirFolder const& folder, StoredFile const& stored, SyncPlan& plan,
+    std::string const& stamp, console::TextOutput& errors)
+{
+    std::vector<StateEntry> state = std::move(plan.state);
+    for (NewFile const& made : plan.newFiles) {
+        StoredAppointment const& appointment = stored.appointments[made.appointment];
+        StringOutput calendar;
+        icalendar::exportAppointment({appointment.header, appointment.lines}, made.uid, stamp, calendar);
+        FolderEntry entry;
+        if (!folder.makeItem(made.name, calendar.text, entry)) {
+            errors.write("daywise: " + made.name + " appeared meanwhile: its appointment waits for the next sync\n");
+            --plan.counts.written;
+            continue;
+        }
+        state.push_back({made.uid, made.name, appointments::fingerprintOf(appointment), bytesFingerprint(calendar.text),
+            entry.size, entry.modified});
+    }
+    for (std::string const& name : plan.removedFiles)
+        folder.removeItem(name);
+    if (!std::ranges::is_sorted(state, {}, &StateEntry::fileName))
+        std::ranges::sort(state, {}, &StateEntry::fileName);
+    return state;
+}
+
+void report(SyncPlan const& plan, std::string const& folder, agenda::Streams streams)
+{
+    for (std::string const& item : plan.notRepresentable)
+        streams.errors.write("daywise: not representable, left in the folder: " + item + "\n");
+    for (std::string const& name : plan.conflicts)
+        streams.errors.write("daywise: conflict: " + name + " changed in the folder and its appointment in "
+            + appointments::appointmentFileName + ": both kept\n");
+    if (plan.leftOut > 0)
+        streams.errors.write("daywise: " + std::to_string(plan.leftOut) + " appointment"
+            + (plan.leftOut == 1 ? " falls" : "s fall") + " on no date and stay" + (plan.leftOut == 1 ? "s" : "")
+            + " out of the folder\n");
+    SyncCounts const& counts = plan.counts;
+    streams.out.write(std::string {appointments::appointmentFileName} + ": " + std::to_string(counts.added) + " added, "
+        + std::to_string(counts.changed) + " changed, " + std::to_string(counts.erased) + " erased; " + folder + ": "
+        + std::to_string(counts.written) + " added, " + std::to_string(counts.removed) + " removed; "
+        + std::to_string(counts.notRepresentable) + " not representable; " + std::to_string(counts.conflicts)
+        + " conflicts\n");
+}
+
+}
+
+int runSync(console::Files& files, console::Clock& clock, std::chrono::system_clock::time_point now,
+    std::string const& folderPath, agenda::Streams streams)
+{
+    std::string const todayText = clock.todayString();
+    if (!agenda::dateFromText(todayText)) {
+        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+        return 1;
+    }
+    SyncPlan plan;
+    try {
+        VdirFolder const folder {folderPath};
+        std::optional<std::vector<StateEntry>> const state = readFolderState(folder);
+        std::vector<SeenFile> const seen = seeFiles(folder, state, todayText, streams.errors);
+        StoredFile stored;
+        files.changeLocked(appointments::appointmentFileName,
+            [&](console::LineSource& current) -> std::optional<console::SmallFileChange> {
+                stored = readStoredFile(current, console::LineSource::longestLine);
+                plan = planSync(stored.appointments, state, seen);
+                if (!plan.changesAppointments())
+                    return std::nullopt;
+                if (stored.longLine)
+                    throw console::FatalError {std::string {appointments::appointmentFileName}
+                        + " holds a line of 16 KiB or more, which a rewrite would cut"};
+                return console::SmallFileChange {changedFile(stored, plan)};
+            });
+        std::vector<StateEntry> const agreed
+            = changeFolder(folder, stored, plan, icalendar::utcStamp(now), streams.errors);
+        if (!state || agreed != *state)
+            folder.replaceDotFile(stateFileName, stateText(agreed));
+    } catch (console::FatalError const& error) {
+        streams.errors.write("daywise: cannot sync " + folderPath + ": " + error.message + "\n");
+        return 1;
+    }
+    report(plan, folderPath, streams);
+    if (!streams.out.flush()) {
+        streams.errors.write("daywise: cannot write to standard output\n");
+        return 1;
+    }
+    return 0;
+}
+
+}

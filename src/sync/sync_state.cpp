@@ -1,0 +1,94 @@
+#include "sync/sync_state.h"
+
+#include <charconv>
+
+namespace syncing {
+
+namespace {
+
+constexpr std::string_view firstLine = "daywise vdir sync state 1";
+
+std::string hexadecimal(std::uint64_t value)
+{
+    char text[17];
+    auto const end = std::to_chars(text, text + sizeof text, value, 16).ptr;
+    return std::string(static_cast<std::size_t>(16 - (end - text)), '0') + std::string(text, end);
+}
+
+template<typename Number>
+std::optional<Number> numberOf(std::string_view text, int base)
+{
+    Number value {};
+    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (text.empty() || error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The tab-separated fields of a line.
+std::vector<std::string_view> fieldsOf(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
+        fields.push_back(line.substr(0, tab));
+    fields.push_back(line);
+    return fields;
+}
+
+std::optional<StateEntry> entryOf(std::string_view line)
+{
+    std::vector<std::string_view> const fields = fieldsOf(line);
+    if (fields.size() != 6 || fields[0].empty() || fields[1].empty())
+        return std::nullopt;
+    StateEntry entry {std::string {fields[0]}, std::string {fields[1]}};
+    if (fields[2] != "-") {
+        entry.appointment = numberOf<std::uint64_t>(fields[2], 16);
+        if (!entry.appointment)
+            return std::nullopt;
+    }
+    std::optional<std::uint64_t> const file = numberOf<std::uint64_t>(fields[3], 16);
+    std::optional<std::uint64_t> const size = numberOf<std::uint64_t>(fields[4], 10);
+    std::optional<std::int64_t> const modified = numberOf<std::int64_t>(fields[5], 10);
+    if (!file || !size || !modified)
+        return std::nullopt;
+    entry.file = *file;
+    entry.size = *size;
+    entry.modified = *modified;
+    return entry;
+}
+
+}
+
+std::string stateText(std::vector<StateEntry> const& entries)
+{
+    std::string text {firstLine};
+    text += '\n';
+    for (StateEntry const& entry : entries) {
+        text += entry.uid + '\t' + entry.fileName + '\t' + (entry.appointment ? hexadecimal(*entry.appointment) : "-")
+            + '\t' + hexadecimal(entry.file) + '\t' + std::to_string(entry.size) + '\t' + std::to_string(entry.modified)
+            + '\n';
+    }
+    return text;
+}
+
+std::optional<std::vector<StateEntry>> readState(std::string_view text)
+{
+    if (!text.starts_with(firstLine) || !text.ends_with('\n'))
+        return std::nullopt;
+    text.remove_prefix(firstLine.size());
+    if (text.front() != '\n')
+        return std::nullopt;
+    text.remove_prefix(1);
+    std::vector<StateEntry> entries;
+    while (!text.empty()) {
+        std::size_t const end = text.find('\n');
+        std::optional<StateEntry> entry = entryOf(text.substr(0, end));
+        if (!entry)
+            return std::nullopt;
+        entries.push_back(std::move(*entry));
+        text.remove_prefix(end + 1);
+    }
+    return entries;
+}
+
+}

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "sync/sync_state.h"
+
+namespace syncing {
+
+namespace {
+
+TEST(SyncState, ReadsBackWhatItWritesAndTakesNothingDamaged)
+{
+    std::vector<StateEntry> const entries {
+        {"0123456789abcdef@daywise", "0123456789abcdef@daywise.ics", 0x0123456789abcdefu, 0xfedcba9876543210u, 312,
+            1798240450811364452},
+        {"rent@example.org", "rent.ics", std::nullopt, 7, 0, -5},
+    };
+    std::string const text = stateText(entries);
+    EXPECT_EQ(readState(text), entries);
+    EXPECT_EQ(readState(stateText({})), std::vector<StateEntry> {});
+    std::string const damaged[] {
+        "",
+        text.substr(0, text.size() - 1),
+        "daywise vdir sync state 2\n",
+        text + "x\ty\t-\t1\t2\n",
+        text + "x\ty\tnot hex\t1\t2\t3\n",
+        text + "\ty\t-\t1\t2\t3\n",
+    };
+    for (std::string const& bad : damaged)
+        EXPECT_EQ(readState(bad), std::nullopt) << bad;
+}
+
+}
+
+}

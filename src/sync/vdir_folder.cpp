@@ -1,0 +1,232 @@
+#include "sync/vdir_folder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include <cstdio>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/failure_message.h"
+#include "platform/interrupted.h"
+#include "platform/write_all.h"
+
+namespace syncing {
+
+namespace {
+
+// Temporary files the sync writes start with this; a dot-file, so no
+// reader of the folder takes one for an item.
+constexpr std::string_view temporaryPrefix = ".daywise-sync-";
+
+std::int64_t nanosecondsOf(struct timespec const& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The canonical path, symbolic links resolved; empty when there is none.
+std::string resolved(std::string const& path)
+{
+    char buffer[PATH_MAX];
+    return ::realpath(path.c_str(), buffer) ? std::string {buffer} : std::string {};
+}
+
+FolderEntry entryOf(int folderDescriptor, std::string const& folder, std::string const& name)
+{
+    FolderEntry entry {name};
+    // The state keeps a name on a line of tab-separated fields.
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+        entry.bad = "a name holding a control character";
+        return entry;
+    }
+    struct stat status { };
+    if (::fstatat(folderDescriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) < 0) {
+        entry.bad = "it cannot be read";
+        return entry;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        std::string const target = resolved(folder + "/" + name);
+        if (target.empty() || std::filesystem::path {target}.parent_path() != folder)
+            entry.bad = "a symbolic link out of the folder";
+        else if (::fstatat(folderDescriptor, name.c_str(), &status, 0) < 0)
+            entry.bad = "it cannot be read";
+    }
+    if (!entry.bad.empty())
+        return entry;
+    if (S_ISDIR(status.st_mode))
+        entry.bad = "a subdirectory";
+    else if (!S_ISREG(status.st_mode))
+        entry.bad = "not a regular file";
+    else if (static_cast<std::uint64_t>(status.st_size) > largestItemFile)
+        entry.bad = "larger than 1 MiB";
+    entry.size = static_cast<std::uint64_t>(status.st_size);
+    entry.modified = nanosecondsOf(status.st_mtim);
+    return entry;
+}
+
+}
+
+VdirFolder::VdirFolder(std::string path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    path_ = resolved(path);
+    if (path_.empty())
+        platform::failWithErrno();
+    folder_ = platform::FileDescriptor {::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (!folder_.valid() || platform::retryOnInterrupt([&] { return ::flock(folder_.get(), LOCK_EX); }) < 0)
+        platform::failWithErrno();
+    // One listing serves the whole sync: under the lock no other sync makes
+    // or removes a file here.
+    itemNames_ = names();
+    removeLeftoverTemporaries(itemNames_);
+    std::erase_if(itemNames_, [](std::string const& name) { return name.starts_with('.'); });
+    std::ranges::sort(itemNames_);
+}
+
+// The names in the folder, "." and ".." aside.
+std::vector<std::string> VdirFolder::names() const
+{
+    int const listed = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!listing)
+        platform::failWithErrno();
+    std::vector<std::string> names;
+    while (dirent const* const entry = ::readdir(listing)) {
+        std::string_view const name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+std::vector<FolderEntry> VdirFolder::entries() const
+{
+    std::vector<FolderEntry> entries;
+    entries.reserve(itemNames_.size());
+    for (std::string const& name : itemNames_)
+        entries.push_back(entryOf(folder_.get(), path_, name));
+    return entries;
+}
+
+std::optional<std::string> VdirFolder::readItem(std::string const& name) const
+{
+    return readBounded(name, largestItemFile);
+}
+
+std::optional<std::string> VdirFolder::readBounded(std::string const& name, std::uint64_t largest) const
+{
+    platform::FileDescriptor file {::open(pathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat status { };
+    if (!file.valid() || ::fstat(file.get(), &status) < 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    // One byte more than the file holds: a file that grows while it is read
+    // is not taken.
+    std::string bytes(std::min(static_cast<std::uint64_t>(status.st_size), largest) + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t const read
+            = platform::retryOnInterrupt([&] { return ::read(file.get(), bytes.data() + got, bytes.size() - got); });
+        if (read < 0)
+            platform::failWithErrno();
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    if (got == bytes.size())
+        return std::nullopt;
+    bytes.resize(got);
+    return bytes;
+}
+
+std::string VdirFolder::writeTemporary(std::string const& bytes) const
+{
+    std::string name = path_ + "/" + std::string {temporaryPrefix} + std::to_string(::getpid()) + "-XXXXXX";
+    platform::FileDescriptor file {::mkostemp(name.data(), O_CLOEXEC)};
+    if (!file.valid())
+        platform::failWithErrno();
+    // Items are made readable as any new file is, the umask allowing.
+    mode_t const mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(file.get(), 0666 & ~mask) < 0 || !platform::writeAll(file.get(), bytes) || ::fsync(file.get()) < 0) {
+        int const failure = errno;
+        ::unlink(name.c_str());
+        errno = failure;
+        platform::failWithErrno();
+    }
+    return name;
+}
+
+bool VdirFolder::makeItem(std::string const& name, std::string const& bytes, FolderEntry& entry) const
+{
+    std::string const temporary = writeTemporary(bytes);
+    // The rename fails when the name is taken, so no file put there
+    // meanwhile is ever written over; where the file system cannot rename so,
+    // a link to the new name does the same.
+    bool made = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, pathOf(name).c_str(), RENAME_NOREPLACE) == 0;
+    if (!made && errno == EINVAL)
+        made = ::link(temporary.c_str(), pathOf(name).c_str()) == 0;
+    int const failure = errno;
+    ::unlink(temporary.c_str());
+    if (!made && failure != EEXIST) {
+        errno = failure;
+        platform::failWithErrno();
+    }
+    if (made)
+        entry = entryOf(folder_.get(), path_, name);
+    return made;
+}
+
+void VdirFolder::removeItem(std::string const& name) const
+{
+    if (::unlink(pathOf(name).c_str()) < 0 && errno != ENOENT)
+        platform::failWithErrno();
+}
+
+std::optional<std::string> VdirFolder::readDotFile(std::string const& name) const
+{
+    if (::access(pathOf(name).c_str(), F_OK) < 0)
+        return std::nullopt;
+    return readBounded(name, largestDotFile);
+}
+
+void VdirFolder::replaceDotFile(std::string const& name, std::string const& bytes) const
+{
+    std::string const temporary = writeTemporary(bytes);
+    flushFolder();
+    if (::rename(temporary.c_str(), pathOf(name).c_str()) < 0) {
+        int const failure = errno;
+        ::unlink(temporary.c_str());
+        errno = failure;
+        platform::failWithErrno();
+    }
+    flushFolder();
+}
+
+void VdirFolder::flushFolder() const
+{
+    if (::fsync(folder_.get()) < 0)
+        platform::failWithErrno();
+}
+
+// Under the lock no other sync writes here, so a temporary is what a killed
+// one left.
+void VdirFolder::removeLeftoverTemporaries(std::vector<std::string> const& names) const
+{
+    for (std::string const& name : names) {
+        struct stat status { };
+        if (name.starts_with(temporaryPrefix)
+            && ::fstatat(folder_.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            ::unlinkat(folder_.get(), name.c_str(), 0);
+    }
+}
+
+}
