@@ -77,8 +77,9 @@ struct GatheredCalendar {
 GatheredCalendar gatherCalendar(CalendarInput const& input, std::string_view todayString,
     agenda::TextSpelling const& spelling);
 
-// Appends the gathered appointments in one locked append that is cut back on
-// failure, each as the entry stores an appointment; one that is in the file
+// Adds the gathered appointments at the end of the appointment file under its
+// lock, all of them or none (see console::Files::appendAfterReading), each as
+// the entry stores an appointment; one that is in the file
 // already is not added again. The listing goes to errors first. A file that
 // cannot be read or written throws FatalError.
 ImportCounts importGathered(console::Files& files, GatheredCalendar const& gathered, console::TextOutput& errors);
