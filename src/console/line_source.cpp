@@ -15,29 +15,6 @@ constexpr std::size_t loadSlack = 16;
 
 constexpr std::string_view byteOrderMark {"\xEF\xBB\xBF"};
 
-// The first CR or LF among `size` bytes at `at`; nullptr when there is none.
-// Reads up to 15 bytes past the range, which the buffer's slack holds.
-char const* lineEndIn(char const* at, std::size_t size)
-{
-#if DAYWISE_SSE2_SCAN
-    __m128i const feeds = _mm_set1_epi8('\n');
-    __m128i const returns = _mm_set1_epi8('\r');
-    for (std::size_t from = 0; from < size; from += 16) {
-        __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at + from));
-        auto const lineEnds = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, feeds), _mm_cmpeq_epi8(here, returns))));
-        if (lineEnds != 0) {
-            std::size_t const found = from + static_cast<std::size_t>(__builtin_ctz(lineEnds));
-            return found < size ? at + found : nullptr;
-        }
-    }
-    return nullptr;
-#else
-    char const* const found = std::find_if(at, at + size, isLineEndByte);
-    return found == at + size ? nullptr : found;
-#endif
-}
-
 }
 
 LineSource::LineSource(std::unique_ptr<ByteSource> bytes)

@@ -11,6 +11,28 @@
 
 namespace console {
 
+// Whole lines as they stand in the bytes read, each followed by its line end:
+// the lines between two that a LineSource gave, handed over at once.
+class LineRun {
+public:
+    LineRun() = default;
+    LineRun(char const* begin, char const* end) : at_ {begin}, end_ {end} { }
+
+    bool empty() const { return at_ == end_; }
+    // The next line without its line end; the run must not be empty.
+    std::string_view next()
+    {
+        char const* const lineEnd = lineEndIn(at_, static_cast<std::size_t>(end_ - at_));
+        std::string_view const line {at_, static_cast<std::size_t>(lineEnd - at_)};
+        at_ = lineEnd + lineEndLength(lineEnd, end_);
+        return line;
+    }
+
+private:
+    char const* at_ = nullptr;
+    char const* end_ = nullptr;
+};
+
 // Reads a text file, or any other source of bytes, line by line from its
 // start through a fixed buffer: memory stays the same however large the file
 // is and however long its lines are. A line ends at LF, at CR LF or at a CR
@@ -40,6 +62,22 @@ public:
     // Makes the next line read the one after `line`, one of those the last
     // nextLinesStartingWith gave.
     void readOnAfter(std::string_view line);
+    // The lines between `line` and `next`, one of those the last
+    // nextLinesStartingWith gave and the one given after it, all at once,
+    // when none of them can be longer than longestLine; else nullopt, and
+    // they are read with readOnAfter(line) and nextLine. Reads nothing: the
+    // lines stay valid as the ones given do. Inline: a listing asks it of
+    // every appointment it lists.
+    std::optional<LineRun> linesBetween(std::string_view line, std::string_view next) const
+    {
+        // With another after it, `line` was cut out whole, its line end
+        // right after it.
+        char const* const lineEnd = line.data() + line.size();
+        char const* const begin = lineEnd + console::lineEndLength(lineEnd, next.data());
+        if (static_cast<std::size_t>(next.data() - begin) > longestLine)
+            return std::nullopt;
+        return LineRun {begin, next.data()};
+    }
 
     // The position in the file of a line this reader has just given.
     std::uint64_t offsetOf(std::string_view line) const
@@ -53,13 +91,9 @@ private:
     // Inline: the header scan asks it of every header.
     std::optional<std::size_t> lineEndLength(char const* at) const
     {
-        if (*at == '\n')
-            return 1;
-        if (at + 1 < buffer_.get() + end_)
-            return at[1] == '\n' ? 2 : 1;
-        if (ended_)
-            return 1;
-        return std::nullopt;
+        if (*at == '\r' && at + 1 == buffer_.get() + end_ && !ended_)
+            return std::nullopt;
+        return console::lineEndLength(at, buffer_.get() + end_);
     }
     // A line cut out of the bytes read: where it ends and where the line after
     // its line end starts.
