@@ -32,9 +32,14 @@ bool ListedLines::startNextFallingAppointment()
             if (headers_.empty())
                 return false;
         }
-        std::string_view const header = headers_[tested_++];
-        if (!day_.fallsOn(header))
+        // Counted in a local, which stays in a register through the tests.
+        std::size_t at = tested_;
+        while (at < headers_.size() && !day_.fallsOn(headers_[at]))
+            ++at;
+        tested_ = at;
+        if (at == headers_.size())
             continue;
+        std::string_view const header = headers_[tested_++];
         if (tested_ < headers_.size())
             if (std::optional<console::LineRun> const run = source_.linesBetween(header, headers_[tested_])) {
                 run_ = *run;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -70,10 +71,8 @@ public:
     // every appointment it lists.
     std::optional<LineRun> linesBetween(std::string_view line, std::string_view next) const
     {
-        // With another after it, `line` was cut out whole, its line end
-        // right after it.
-        char const* const lineEnd = line.data() + line.size();
-        char const* const begin = lineEnd + console::lineEndLength(lineEnd, next.data());
+        // With another after it, `line` was cut out by shortLineEnd.
+        char const* const begin = afterCutLine(line);
         if (static_cast<std::size_t>(next.data() - begin) > longestLine)
             return std::nullopt;
         return LineRun {begin, next.data()};
@@ -95,14 +94,22 @@ private:
             return std::nullopt;
         return console::lineEndLength(at, buffer_.get() + end_);
     }
-    // A line cut out of the bytes read: where it ends and where the line after
-    // its line end starts.
-    struct CutLine {
-        char const* end;
-        char const* next;
-    };
-    // The line starting at `at` when it is short and its line end is at hand.
-    std::optional<CutLine> shortLine(char const* at) const;
+    // Where the line starting at `at` ends when it is short and the byte
+    // after its line end is read, so that the line end's length is known;
+    // nullptr otherwise.
+    char const* shortLineEnd(char const* at) const
+    {
+        // Header lines are this short: one 16-byte compare finds their end.
+        char const* const end = buffer_.get() + end_;
+        char const* const lineEnd = lineEndIn(at, std::min<std::size_t>(static_cast<std::size_t>(end - at), 16));
+        return lineEnd && lineEnd + 1 < end ? lineEnd : nullptr;
+    }
+    // Where the line after `line`, cut out by shortLineEnd, starts.
+    char const* afterCutLine(std::string_view line) const
+    {
+        char const* const lineEnd = line.data() + line.size();
+        return lineEnd + console::lineEndLength(lineEnd, buffer_.get() + end_);
+    }
     // Those lines of the last nextLinesStartingWith(first) that lie after
     // start_.
     std::span<std::string_view const> foundAhead(char first);
