@@ -24,6 +24,7 @@ public:
     }
 
 private:
+    // The next line once the run is used up.
     std::optional<std::string_view> nextOutsideRun();
     // Passes over the appointments up to the next that falls on the day and
     // makes its lines the next given; false at the end of the file.

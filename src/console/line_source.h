@@ -13,7 +13,9 @@
 namespace console {
 
 // Whole lines as they stand in the bytes read, each followed by its line end:
-// the lines between two that a LineSource gave, handed over at once.
+// the lines between two that a LineSource gave, handed over at once. They lie
+// in the reader's buffer, whose slack lets the search for a line end read past
+// the run.
 class LineRun {
 public:
     LineRun() = default;
