@@ -12,8 +12,9 @@ namespace agenda {
 namespace {
 
 // Writes lines, printing a run of empty ones as a single blank line. The
-// lines are gathered and handed on in large pieces, and at the end of each
-// day, so that a day read to its end is printed before the next is read.
+// lines are gathered and handed on in pieces of 64 KiB or more, which the
+// output writes on without a copy of its own, and at the end of each day, so
+// that a day read to its end is printed before the next is read.
 class AgendaLines {
 public:
     AgendaLines(TextSpelling const& spelling, console::TextOutput& out)
@@ -23,23 +24,15 @@ public:
     {
     }
 
+    // Inline: it is the printout's loop.
     void line(std::string_view text)
     {
         if (text.empty() && endsBlank_)
             return;
         endsBlank_ = text.empty();
-        std::size_t const most = text.size() * TextSpelling::mostBytesPerByte + 1;
-        if (end_ + most > heldSize)
-            handOn();
-        if (most > heldSize) {
-            std::string spelled;
-            spelling_.append(spelled, text);
-            out_.write(spelled + "\n");
-            return;
-        }
-        char* const end = spelling_.write(held_.get() + end_, text);
-        *end = '\n';
-        end_ = static_cast<std::size_t>(end + 1 - held_.get());
+        if (end_ + text.size() * TextSpelling::mostBytesPerByte + 1 > heldSize)
+            return lineAfterHandingOn(text);
+        spell(text);
     }
 
     void heading(Day day)
@@ -58,8 +51,30 @@ public:
     }
 
 private:
-    // Below the size from which the C library maps memory of its own for a block.
-    static constexpr std::size_t heldSize = 64 * 1024;
+    // Below the size from which the C library maps memory of its own for a
+    // block; a line of up to 8 KiB finds room as long as less than 64 KiB is
+    // held.
+    static constexpr std::size_t heldSize = 96 * 1024;
+
+    // A line that may not fit in what is left of the buffer.
+    void lineAfterHandingOn(std::string_view text)
+    {
+        handOn();
+        std::size_t const most = text.size() * TextSpelling::mostBytesPerByte + 1;
+        if (most <= heldSize)
+            return spell(text);
+        std::string spelled;
+        spelling_.append(spelled, text);
+        out_.write(spelled + "\n");
+    }
+
+    // The line and its line end after what is held, which has room for them.
+    void spell(std::string_view text)
+    {
+        char* const end = spelling_.write(held_.get() + end_, text);
+        *end = '\n';
+        end_ = static_cast<std::size_t>(end + 1 - held_.get());
+    }
 
     TextSpelling const& spelling_;
     console::TextOutput& out_;

@@ -6,33 +6,52 @@ ListedLines::ListedLines(console::LineSource& source, ListingDay day) : source_ 
 {
 }
 
-std::optional<std::string_view> ListedLines::next()
+std::optional<std::string_view> ListedLines::nextOutsideRun()
 {
     for (;;) {
-        if (!listing_) {
-            if (!readOnAfterFallingHeader())
-                return std::nullopt;
-            listing_ = true;
+        if (!run_.empty())
+            return run_.next();
+        if (readingLines_) {
+            std::optional<std::string_view> const line = source_.nextLine();
+            if (!line || !isHeaderLine(*line))
+                return line;
+            readingLines_ = day_.fallsOn(*line);
+        } else if (!startNextFallingAppointment()) {
+            return std::nullopt;
         }
-        std::optional<std::string_view> const line = source_.nextLine();
-        if (!line || !isHeaderLine(*line))
-            return line;
-        listing_ = day_.fallsOn(*line);
     }
 }
 
-bool ListedLines::readOnAfterFallingHeader()
+bool ListedLines::startNextFallingAppointment()
 {
     // Between listed appointments only the headers are looked at.
     for (;;) {
-        std::span<std::string_view const> const headers = source_.nextLinesStartingWith(headerStart);
-        if (headers.empty())
-            return false;
-        for (std::string_view const header : headers)
-            if (day_.fallsOn(header)) {
-                source_.readOnAfter(header);
+        if (tested_ == headers_.size()) {
+            headers_ = source_.nextLinesStartingWith(headerStart);
+            tested_ = 0;
+            if (headers_.empty())
+                return false;
+        }
+        // Counted in a local, which stays in a register through the tests.
+        std::size_t at = tested_;
+        while (at < headers_.size() && !day_.fallsOn(headers_[at]))
+            ++at;
+        tested_ = at;
+        if (at == headers_.size())
+            continue;
+        std::string_view const header = headers_[tested_++];
+        if (tested_ < headers_.size())
+            if (std::optional<console::LineRun> const run = source_.linesBetween(header, headers_[tested_])) {
+                run_ = *run;
                 return true;
             }
+        // Reading line by line ends at a header, after which the reader
+        // gives the headers that follow it.
+        source_.readOnAfter(header);
+        headers_ = {};
+        tested_ = 0;
+        readingLines_ = true;
+        return true;
     }
 }
 

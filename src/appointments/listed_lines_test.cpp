@@ -45,3 +45,35 @@ TEST(ListedLines, GivesTheTextLinesOfTheAppointmentsThatFallOnTheDayInFileOrder)
     for (Case const& c : cases)
         EXPECT_EQ(listed(c.content), c.lines) << c.what;
 }
+
+TEST(ListedLines, GivesEveryLineOfAFileOfManyAppointmentsAcrossReads)
+{
+    // Some 40,000 appointments, a third of them on the day, across reads of
+    // the reader's buffer and batches of headers; each with up to three text
+    // lines and an empty one, in every form of line end; one with more text
+    // than a line may hold and one with a line longer than that.
+    std::string const endings[] {"\r\n", "\n", "\r"};
+    std::string const longLine(2 * console::LineSource::longestLine, 'w');
+    std::string content;
+    std::vector<std::string> expected;
+    int ending = 0;
+    auto const add = [&](std::string const& line, bool listed) {
+        content += line + endings[ending++ % 3];
+        if (listed)
+            expected.push_back(line.substr(0, console::LineSource::longestLine));
+    };
+    for (int number = 0; number < 40'000; ++number) {
+        bool const falls = number % 3 == 0;
+        add(falls ? "@12-22-2026:" : "@12-21-2026:", false);
+        int const lines = number == 300 ? 2'000 : number % 4;
+        for (int line = 0; line < lines; ++line)
+            add("text " + std::to_string(number) + "." + std::to_string(line), falls);
+        if (number == 600 || number == 601)
+            add(longLine, falls);
+        // An empty line in a form that does not join a CR before it.
+        content += "\r\n";
+        if (falls)
+            expected.emplace_back();
+    }
+    EXPECT_EQ(listed(content), expected);
+}

@@ -15,29 +15,6 @@ constexpr std::size_t loadSlack = 16;
 
 constexpr std::string_view byteOrderMark {"\xEF\xBB\xBF"};
 
-// The first CR or LF among `size` bytes at `at`; nullptr when there is none.
-// Reads up to 15 bytes past the range, which the buffer's slack holds.
-char const* lineEndIn(char const* at, std::size_t size)
-{
-#if DAYWISE_SSE2_SCAN
-    __m128i const feeds = _mm_set1_epi8('\n');
-    __m128i const returns = _mm_set1_epi8('\r');
-    for (std::size_t from = 0; from < size; from += 16) {
-        __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at + from));
-        auto const lineEnds = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, feeds), _mm_cmpeq_epi8(here, returns))));
-        if (lineEnds != 0) {
-            std::size_t const found = from + static_cast<std::size_t>(__builtin_ctz(lineEnds));
-            return found < size ? at + found : nullptr;
-        }
-    }
-    return nullptr;
-#else
-    char const* const found = std::find_if(at, at + size, isLineEndByte);
-    return found == at + size ? nullptr : found;
-#endif
-}
-
 }
 
 LineSource::LineSource(std::unique_ptr<ByteSource> bytes)
@@ -93,32 +70,6 @@ std::string_view LineSource::headOfLongLine()
     return head;
 }
 
-// Inline: the header scan cuts out every header of the file here.
-inline std::optional<LineSource::CutLine> LineSource::shortLine(char const* at) const
-{
-    // Header lines are this short: one 16-byte compare finds their end and
-    // tells a CR LF from a bare CR, when the byte after the end is there.
-    std::size_t const available = std::min<std::size_t>(static_cast<std::size_t>(buffer_.get() + end_ - at), 16);
-#if DAYWISE_SSE2_SCAN
-    __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
-    auto const feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))));
-    auto const returns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('\r'))));
-    unsigned const lineEnds = feeds | returns;
-    if (lineEnds == 0)
-        return std::nullopt;
-    auto const length = static_cast<std::size_t>(__builtin_ctz(lineEnds));
-    if (length + 1 >= available)
-        return std::nullopt;
-    return CutLine {at + length, at + length + 1 + ((returns & (feeds >> 1)) >> length & 1)};
-#else
-    char const* const lineEnd = lineEndIn(at, available);
-    if (!lineEnd || lineEnd + 1 >= at + available)
-        return std::nullopt;
-    // The byte after the line end is at hand, so its length is known.
-    return CutLine {lineEnd, lineEnd + *lineEndLength(lineEnd)};
-#endif
-}
-
 std::span<std::string_view const> LineSource::nextLinesStartingWith(char first)
 {
     // After an appointment is listed, the headers found with it are still
@@ -138,20 +89,18 @@ std::span<std::string_view const> LineSource::nextLinesStartingWith(char first)
         char const* const begin = buffer_.get() + start_;
         LineStarts starts {begin, buffer_.get() + end_, first};
         char const* found = unread() > 0 && *begin == first ? begin : starts.next();
-        // Kept out of the members while the lines are cut, so that they stay
-        // in registers.
+        // Kept out of the members while the lines are cut, so that it stays
+        // in a register.
         std::size_t count = 0;
-        char const* readOn = begin;
         for (; found && count < found_.size(); found = starts.next()) {
-            std::optional<CutLine> const line = shortLine(found);
-            if (!line)
+            char const* const lineEnd = shortLineEnd(found);
+            if (!lineEnd)
                 break;
-            found_[count++] = std::string_view {found, static_cast<std::size_t>(line->end - found)};
-            readOn = line->next;
+            found_[count++] = std::string_view {found, static_cast<std::size_t>(lineEnd - found)};
         }
         // What is left is found again from start_ by the next call.
         if (count > 0) {
-            start_ = static_cast<std::size_t>(readOn - buffer_.get());
+            start_ = static_cast<std::size_t>(afterCutLine(found_[count - 1]) - buffer_.get());
             foundCount_ = count;
             afterFound_ = start_;
             return {found_.data(), count};
@@ -187,7 +136,7 @@ void LineSource::readOnAfter(std::string_view line)
     // a long line; any other one was cut out as a short line.
     if (foundCount_ == 0 || line.data() == found_[foundCount_ - 1].data())
         return;
-    start_ = static_cast<std::size_t>(shortLine(line.data())->next - buffer_.get());
+    start_ = static_cast<std::size_t>(afterCutLine(line) - buffer_.get());
 }
 
 bool LineSource::scanNextRead()

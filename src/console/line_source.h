@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,30 @@
 #include "console/line_starts.h"
 
 namespace console {
+
+// Whole lines as they stand in the bytes read, each followed by its line end:
+// the lines between two that a LineSource gave, handed over at once. They lie
+// in the reader's buffer, whose slack lets the search for a line end read past
+// the run.
+class LineRun {
+public:
+    LineRun() = default;
+    LineRun(char const* begin, char const* end) : at_ {begin}, end_ {end} { }
+
+    bool empty() const { return at_ == end_; }
+    // The next line without its line end; the run must not be empty.
+    std::string_view next()
+    {
+        char const* const lineEnd = lineEndIn(at_, static_cast<std::size_t>(end_ - at_));
+        std::string_view const line {at_, static_cast<std::size_t>(lineEnd - at_)};
+        at_ = lineEnd + lineEndLength(lineEnd, end_);
+        return line;
+    }
+
+private:
+    char const* at_ = nullptr;
+    char const* end_ = nullptr;
+};
 
 // Reads a text file, or any other source of bytes, line by line from its
 // start through a fixed buffer: memory stays the same however large the file
@@ -40,6 +65,20 @@ public:
     // Makes the next line read the one after `line`, one of those the last
     // nextLinesStartingWith gave.
     void readOnAfter(std::string_view line);
+    // The lines between `line` and `next`, one of those the last
+    // nextLinesStartingWith gave and the one given after it, all at once,
+    // when none of them can be longer than longestLine; else nullopt, and
+    // they are read with readOnAfter(line) and nextLine. Reads nothing: the
+    // lines stay valid as the ones given do. Inline: a listing asks it of
+    // every appointment it lists.
+    std::optional<LineRun> linesBetween(std::string_view line, std::string_view next) const
+    {
+        // With another after it, `line` was cut out by shortLineEnd.
+        char const* const begin = afterCutLine(line);
+        if (static_cast<std::size_t>(next.data() - begin) > longestLine)
+            return std::nullopt;
+        return LineRun {begin, next.data()};
+    }
 
     // The position in the file of a line this reader has just given.
     std::uint64_t offsetOf(std::string_view line) const
@@ -53,22 +92,26 @@ private:
     // Inline: the header scan asks it of every header.
     std::optional<std::size_t> lineEndLength(char const* at) const
     {
-        if (*at == '\n')
-            return 1;
-        if (at + 1 < buffer_.get() + end_)
-            return at[1] == '\n' ? 2 : 1;
-        if (ended_)
-            return 1;
-        return std::nullopt;
+        if (*at == '\r' && at + 1 == buffer_.get() + end_ && !ended_)
+            return std::nullopt;
+        return console::lineEndLength(at, buffer_.get() + end_);
     }
-    // A line cut out of the bytes read: where it ends and where the line after
-    // its line end starts.
-    struct CutLine {
-        char const* end;
-        char const* next;
-    };
-    // The line starting at `at` when it is short and its line end is at hand.
-    std::optional<CutLine> shortLine(char const* at) const;
+    // Where the line starting at `at` ends when it is short and the byte
+    // after its line end is read, so that the line end's length is known;
+    // nullptr otherwise.
+    char const* shortLineEnd(char const* at) const
+    {
+        // Header lines are this short: one 16-byte compare finds their end.
+        char const* const end = buffer_.get() + end_;
+        char const* const lineEnd = lineEndIn(at, std::min<std::size_t>(static_cast<std::size_t>(end - at), 16));
+        return lineEnd && lineEnd + 1 < end ? lineEnd : nullptr;
+    }
+    // Where the line after `line`, cut out by shortLineEnd, starts.
+    char const* afterCutLine(std::string_view line) const
+    {
+        char const* const lineEnd = line.data() + line.size();
+        return lineEnd + console::lineEndLength(lineEnd, buffer_.get() + end_);
+    }
     // Those lines of the last nextLinesStartingWith(first) that lie after
     // start_.
     std::span<std::string_view const> foundAhead(char first);

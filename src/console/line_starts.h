@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +16,37 @@ namespace console {
 inline bool isLineEndByte(char byte)
 {
     return byte == '\n' || byte == '\r';
+}
+
+// The first CR or LF among `size` bytes at `at`; nullptr when there is none.
+// Reads up to 15 bytes past the range, which must be readable.
+inline char const* lineEndIn(char const* at, std::size_t size)
+{
+#if DAYWISE_SSE2_SCAN
+    __m128i const feeds = _mm_set1_epi8('\n');
+    __m128i const returns = _mm_set1_epi8('\r');
+    for (std::size_t from = 0; from < size; from += 16) {
+        __m128i const here = _mm_loadu_si128(reinterpret_cast<__m128i const*>(at + from));
+        auto const lineEnds = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, feeds), _mm_cmpeq_epi8(here, returns))));
+        if (lineEnds != 0) {
+            std::size_t const found = from + static_cast<std::size_t>(__builtin_ctz(lineEnds));
+            return found < size ? at + found : nullptr;
+        }
+    }
+    return nullptr;
+#else
+    char const* const found = std::find_if(at, at + size, isLineEndByte);
+    return found == at + size ? nullptr : found;
+#endif
+}
+
+// The bytes of the line end at `at`, a CR or LF before `end`: a CR and the LF
+// right after it are one line end, any other CR or LF is one alone. The byte
+// after `at` must be read already, or be none.
+inline std::size_t lineEndLength(char const* at, char const* end)
+{
+    return *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
 }
 
 // Where the lines of a range that begin with `first` start, in order: at each
