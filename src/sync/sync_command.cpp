@@ -129,17 +129,19 @@ std::optional<std::vector<StateEntry>> readFolderState(VdirFolder const& folder)
     return text ? readState(*text) : std::nullopt;
 }
 
-// The appointment file as the plan leaves it.
-std::string changedFile(StoredFile const& stored, SyncPlan const& plan)
+// The plan's change of the appointment file: each erased appointment's bytes
+// left out, from its header to the next header or the end of the file, and
+// the new appointments added at its end. Every other byte stays as it stands.
+console::LinesRewrite fileChange(StoredFile const& stored, SyncPlan const& plan)
 {
-    StoredFile changed {stored.prelude, {}};
-    for (std::size_t i = 0; i < stored.appointments.size(); ++i)
-        if (!plan.erased[i])
-            changed.appointments.push_back(stored.appointments[i]);
+    console::LinesRewrite change;
+    std::size_t const count = stored.appointments.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (plan.erased[i])
+            change.dropped.push_back({stored.starts[i], i + 1 < count ? stored.starts[i + 1] : UINT64_MAX});
     for (std::string const& lines : plan.added)
-        for (StoredAppointment& appointment : appointmentsOf(lines))
-            changed.appointments.push_back(std::move(appointment));
-    return fileText(changed);
+        change.added += lines;
+    return change;
 }
 
 // Makes the plan's new files and removes its gone ones; answers the state
@@ -203,16 +205,13 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
         std::optional<std::vector<StateEntry>> const state = readFolderState(folder);
         std::vector<SeenFile> const seen = seeFiles(folder, state, todayText, streams.errors);
         StoredFile stored;
-        files.changeLocked(appointments::appointmentFileName,
-            [&](console::LineSource& current) -> std::optional<console::SmallFileChange> {
-                stored = readStoredFile(current, console::LineSource::longestLine);
+        files.rewriteLines(appointments::appointmentFileName,
+            [&](console::LineSource& current) -> std::optional<console::LinesRewrite> {
+                stored = readStoredFile(current);
                 plan = planSync(stored.appointments, state, seen);
                 if (!plan.changesAppointments())
                     return std::nullopt;
-                if (stored.longLine)
-                    throw console::FatalError {std::string {appointments::appointmentFileName}
-                        + " holds a line of 16 KiB or more, which a rewrite would cut"};
-                return console::SmallFileChange {changedFile(stored, plan)};
+                return fileChange(stored, plan);
             });
         std::vector<StateEntry> const agreed
             = changeFolder(folder, stored, plan, icalendar::utcStamp(now), streams.errors);
