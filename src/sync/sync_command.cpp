@@ -76,9 +76,12 @@ void findSharedUids(std::vector<SeenFile> const& seen, std::vector<StateEntry co
         else if (known[i])
             holders.push_back({known[i]->uid, 0, i});
     }
-    std::ranges::sort(holders, [](Holder const& a, Holder const& b) {
+    auto const before = [](Holder const& a, Holder const& b) {
         return std::tie(a.uid, a.rank, a.file) < std::tie(b.uid, b.rank, b.file);
-    });
+    };
+    // Files named after their UIDs come in UID order already.
+    if (!std::ranges::is_sorted(holders, before))
+        std::ranges::sort(holders, before);
     std::size_t first = 0;
     for (std::size_t i = 1; i < holders.size(); ++i) {
         if (holders[i].uid != holders[first].uid)
@@ -90,10 +93,9 @@ void findSharedUids(std::vector<SeenFile> const& seen, std::vector<StateEntry co
 
 // The files of the folder, each read when the state does not know its size
 // and time; a bad one is listed on errors.
-std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::optional<std::vector<StateEntry>> const& state,
-    std::string const& todayString, console::TextOutput& errors)
+std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::vector<FolderEntry> entries,
+    std::optional<std::vector<StateEntry>> const& state, std::string const& todayString, console::TextOutput& errors)
 {
-    std::vector<FolderEntry> entries = folder.entries();
     std::vector<StateEntry const*> const known = knownEntries(entries, state);
     std::vector<SeenFile> seen;
     seen.reserve(entries.size());
@@ -202,8 +204,9 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
     SyncPlan plan;
     try {
         VdirFolder const folder {folderPath};
+        FolderEntries entries {folder};
         std::optional<std::vector<StateEntry>> const state = readFolderState(folder);
-        std::vector<SeenFile> const seen = seeFiles(folder, state, todayText, streams.errors);
+        std::vector<SeenFile> const seen = seeFiles(folder, entries.take(), state, todayText, streams.errors);
         StoredFile stored;
         files.rewriteLines(appointments::appointmentFileName,
             [&](console::LineSource& current) -> std::optional<console::LinesRewrite> {
