@@ -4,6 +4,8 @@
 #include <tuple>
 #include <variant>
 
+#include <malloc.h>
+
 #include "agenda/agenda_dates.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
@@ -201,6 +203,13 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
         streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
         return 1;
     }
+    // The sync builds tables of every file and appointment, each of them
+    // freed once the next is made. Freed memory stays with the process for
+    // the next table, and large tables come from the heap as well: memory
+    // given back to the system and asked for again costs a page fault per
+    // page, more than the rest of a sync where nothing changed.
+    ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
     SyncPlan plan;
     try {
         VdirFolder const folder {folderPath};
