@@ -382,6 +382,11 @@ TEST(AppointmentSafety, AFailedAppendEndsWithItsMessage)
         {
             return files_.rewriteKeepingIf(name, keep, confirm);
         }
+        bool rewriteLines(std::string const& name,
+            std::function<std::optional<console::LinesRewrite>(console::LineSource&)> const& change) override
+        {
+            return files_.rewriteLines(name, change);
+        }
         std::string changeLocked(std::string const& name,
             std::function<std::optional<console::SmallFileChange>(console::LineSource&)> const& change) override
         {

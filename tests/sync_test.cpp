@@ -182,19 +182,50 @@ TEST(SyncProgram, SkipsBadEntriesWithAMessageAndChangesNothingElse)
     EXPECT_EQ(dir.read("DATEDATA.DAT"), "@03-10-20275\r\nYoga\r\n\r\n");
 }
 
-TEST(SyncProgram, ChangesNothingWhenTheAppointmentFileWouldLoseALongLine)
+TEST(SyncProgram, ChangesOnlyTheBytesOfWhatItErasesAndAdds)
 {
-    TempDir dir;
-    std::string const stored = "@01-05-20263\r\n" + std::string(20000, 'x') + "\r\n\r\n";
-    dir.write("DATEDATA.DAT", stored);
-    std::filesystem::create_directory(dir / "cal");
-    dir.write("cal/yoga.ics", itemFile("yoga-1", weeklyOnFriday));
-    Finished const run = sync(dir);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors,
-        "daywise: cannot sync " + (dir / "cal").string()
-            + ": DATEDATA.DAT holds a line of 16 KiB or more, which a rewrite would cut\n");
-    EXPECT_EQ(dir.read("DATEDATA.DAT"), stored);
+    // Files edited elsewhere: each loses the appointment "Gone" and gains one
+    // at its end; every other byte stays as it stood.
+    struct Case {
+        char const* what;
+        std::string before;
+        std::string gone;
+        std::string after;
+        std::string lineEnd;
+    };
+    std::string const gone = "@01-06-20263\r\nGone\r\n\r\n";
+    std::vector<Case> const cases {
+        {"LF line ends", "@01-05-20263\nChoir practice\n\n", "@01-06-20263\nGone\n\n", "@01-07-20263\nBuy milk\n\n",
+            ""},
+        {"a byte order mark, a line before the first header and bare CRs",
+            "\xEF\xBB\xBFwritten by hand\r\n@01-05-20263\rChoir practice\r\r", gone, "", ""},
+        {"a line of 40 KiB and a last line without its line end",
+            "@01-05-20263\r\n" + std::string(40 * 1024, 'x') + "\r\n\r\n", gone, "@01-07-20263\r\nBuy milk", "\r\n"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string const stored = c.before + c.gone + c.after;
+        dir.write("DATEDATA.DAT", stored);
+        Finished const first = sync(dir);
+        ASSERT_EQ(first.status, 0) << first.errors;
+        EXPECT_EQ(dir.read("DATEDATA.DAT"), stored);
+        for (std::string const& name : testing_support::namesIn(dir / "cal"))
+            if (dir.read("cal/" + name).find("SUMMARY:Gone\r\n") != std::string::npos)
+                std::filesystem::remove(dir / "cal" / name);
+        dir.write("cal/new.ics",
+            itemFile("new-1",
+                "DTSTART;VALUE=DATE:20270308\nRRULE:FREQ=WEEKLY;BYDAY=MO\n"
+                "SUMMARY:Stand-up\n"));
+        Finished const changes = sync(dir);
+        EXPECT_EQ(changes.status, 0) << changes.errors;
+        EXPECT_EQ(changes.output,
+            counts("1 added, 0 changed, 1 erased", "0 added, 0 removed", 0, 0, (dir / "cal").string()));
+        std::string const now = dir.read("DATEDATA.DAT");
+        std::string const expected = c.before + c.after + c.lineEnd + "@03-10-20271\r\nStand-up\r\n\r\n";
+        EXPECT_TRUE(now == expected) << "the file ends in "
+                                     << now.substr(now.size() - std::min<std::size_t>(now.size(), 80));
+    }
 }
 
 TEST(SyncProgram, ChangesNothingWhenTheFolderCannotBeMade)

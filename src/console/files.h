@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/line_source.h"
 
@@ -26,6 +28,19 @@ struct SmallFileChange {
     std::string content;
     KeepOld keepOld = KeepOld::No;
     IfUnwritable ifUnwritable = IfUnwritable::Fail;
+};
+
+// A change of a file of lines worked out from what it holds: the runs of its
+// bytes to leave out, in file order, each from the first byte of a line to the
+// first byte after the line end of a later one (UINT64_MAX: the end of the
+// file), and the lines to add at its end, each ending in its line end.
+struct LinesRewrite {
+    struct Dropped {
+        std::uint64_t begin;
+        std::uint64_t end;
+    };
+    std::vector<Dropped> dropped;
+    std::string added;
 };
 
 // The three data files of the current directory. Every operation is one whole
@@ -57,6 +72,16 @@ public:
     // confirm's answer.
     virtual bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
         std::function<bool()> const& confirm)
+        = 0;
+
+    // Under the lock, hands the file's lines to change, which finds where they
+    // stand through LineSource::offsetOf; unless it answers nullopt, rewrites
+    // the file atomically before the lock goes: every byte outside the dropped
+    // runs as it stood, then the added lines, after a line end when the kept
+    // bytes end without one. Streams as rewriteKeepingIf does; a missing file
+    // is created. Returns whether the file was rewritten.
+    virtual bool rewriteLines(std::string const& name,
+        std::function<std::optional<LinesRewrite>(LineSource& lines)> const& change)
         = 0;
 
     // Changes a small file under an exclusive lock, created empty when it is

@@ -64,6 +64,12 @@ bool FailureNamingFiles::rewriteKeepingIf(std::string const& name,
     return noting(*this, name, "rewrite", Creates::No, [&] { return files_.rewriteKeepingIf(name, keep, confirm); });
 }
 
+bool FailureNamingFiles::rewriteLines(std::string const& name,
+    std::function<std::optional<console::LinesRewrite>(console::LineSource& lines)> const& change)
+{
+    return noting(*this, name, "rewrite", Creates::Yes, [&] { return files_.rewriteLines(name, change); });
+}
+
 std::string FailureNamingFiles::changeLocked(std::string const& name,
     std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change)
 {

@@ -23,6 +23,8 @@ public:
     void appendLines(std::string const& name, std::string_view lines) override;
     bool rewriteKeepingIf(std::string const& name, std::function<bool(std::string_view line)> const& keep,
         std::function<bool()> const& confirm) override;
+    bool rewriteLines(std::string const& name,
+        std::function<std::optional<console::LinesRewrite>(console::LineSource& lines)> const& change) override;
     std::string changeLocked(std::string const& name,
         std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change) override;
     void appendAfterReading(std::string const& name,

@@ -16,16 +16,10 @@ namespace platform {
 
 namespace {
 
-// A run of lines to leave out: from the first byte of its first line to the
-// first byte after the line end of its last.
-struct ByteRange {
-    std::uint64_t begin;
-    std::uint64_t end;
-};
-
-std::vector<ByteRange> droppedRanges(console::LineSource lines, std::function<bool(std::string_view line)> const& keep)
+std::vector<console::LinesRewrite::Dropped> droppedRanges(console::LineSource& lines,
+    std::function<bool(std::string_view line)> const& keep)
 {
-    std::vector<ByteRange> dropped;
+    std::vector<console::LinesRewrite::Dropped> dropped;
     bool dropping = false;
     while (auto line = lines.nextLine()) {
         std::uint64_t const at = lines.offsetOf(*line);
@@ -46,49 +40,62 @@ bool endsWithLineEnd(int descriptor, off_t size)
         || (retryOnInterrupt([&] { return ::pread(descriptor, &last, 1, size - 1); }) == 1 && console::isLineEndByte(last));
 }
 
+// Works out the change from the lines of the locked file and writes the file
+// anew with it, so a signal, a kill or a full disk at any moment leaves it as
+// it was or whole with the change. The kept bytes are copied in large blocks,
+// exactly as they stand in the file.
+bool rewriteLocked(std::string const& path, FileDescriptor const& locked,
+    std::function<std::optional<console::LinesRewrite>(console::LineSource& lines)> const& change)
+{
+    console::LineSource lines = linesOf(duplicateForReading(locked));
+    std::optional<console::LinesRewrite> const rewrite = change(lines);
+    if (!rewrite)
+        return false;
+    struct stat file { };
+    if (::fstat(locked.get(), &file) < 0)
+        failWithErrno();
+    auto const size = static_cast<std::uint64_t>(file.st_size);
+    ReplacementFile replacement {path};
+    std::uint64_t from = 0;
+    for (console::LinesRewrite::Dropped const range : rewrite->dropped) {
+        replacement.copyFrom(locked.get(), from, range.begin);
+        from = range.end;
+    }
+    replacement.copyFrom(locked.get(), from, size);
+    // Kept bytes that end before the end of the file end where a dropped run
+    // begins, at the start of a line.
+    if (!rewrite->added.empty() && from < size && !endsWithLineEnd(locked.get(), file.st_size))
+        replacement.write("\r\n");
+    replacement.write(rewrite->added);
+    replacement.commit();
+    return true;
+}
+
 }
 
 void appendComposedLines(std::string const& path, std::function<std::string(console::LineSource& lines)> const& compose)
 {
-    FileDescriptor locked = openLocked(path, O_RDONLY | O_CREAT);
-    console::LineSource lines = linesOf(duplicateForReading(locked));
-    std::string const added = compose(lines);
-    if (added.empty())
-        return;
-    // The file is written anew with the lines at its end, so a signal, a kill
-    // or a full disk at any moment leaves it as it was or whole with them.
-    struct stat file { };
-    if (::fstat(locked.get(), &file) < 0)
-        failWithErrno();
-    ReplacementFile replacement {path};
-    replacement.copyFrom(locked.get(), 0, static_cast<std::uint64_t>(file.st_size));
-    if (!endsWithLineEnd(locked.get(), file.st_size))
-        replacement.write("\r\n");
-    replacement.write(added);
-    replacement.commit();
+    rewriteComposedLines(path, [&](console::LineSource& lines) -> std::optional<console::LinesRewrite> {
+        std::string added = compose(lines);
+        if (added.empty())
+            return std::nullopt;
+        return console::LinesRewrite {{}, std::move(added)};
+    });
+}
+
+bool rewriteComposedLines(std::string const& path,
+    std::function<std::optional<console::LinesRewrite>(console::LineSource& lines)> const& change)
+{
+    return rewriteLocked(path, openLocked(path, O_RDONLY | O_CREAT), change);
 }
 
 bool rewriteKeepingLines(std::string const& path, std::function<bool(std::string_view line)> const& keep,
     std::function<bool()> const& confirm)
 {
-    FileDescriptor locked = openLocked(path, O_RDONLY);
-    // First the lines are sorted into kept and dropped; then the kept bytes are
-    // copied in large blocks, exactly as they stand in the file.
-    std::vector<ByteRange> const dropped = droppedRanges(linesOf(duplicateForReading(locked)), keep);
-    if (!confirm())
-        return false;
-    struct stat file { };
-    if (::fstat(locked.get(), &file) < 0)
-        failWithErrno();
-    ReplacementFile replacement {path};
-    std::uint64_t from = 0;
-    for (ByteRange const range : dropped) {
-        replacement.copyFrom(locked.get(), from, range.begin);
-        from = range.end;
-    }
-    replacement.copyFrom(locked.get(), from, static_cast<std::uint64_t>(file.st_size));
-    replacement.commit();
-    return true;
+    return rewriteLocked(path, openLocked(path, O_RDONLY), [&](console::LineSource& lines) {
+        std::vector<console::LinesRewrite::Dropped> dropped = droppedRanges(lines, keep);
+        return confirm() ? std::optional {console::LinesRewrite {std::move(dropped), {}}} : std::nullopt;
+    });
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ namespace platform {
 // end when the last line has none; a missing file is created.
 void appendComposedLines(std::string const& path,
     std::function<std::string(console::LineSource& lines)> const& compose);
+
+// Under the lock, hands the file's lines to change and writes the file anew
+// as Files::rewriteLines tells; a missing file is created. Gives whether it
+// was written.
+bool rewriteComposedLines(std::string const& path,
+    std::function<std::optional<console::LinesRewrite>(console::LineSource& lines)> const& change);
 
 // Replaces the file by the lines keep answers true for, each byte for byte
 // as it stood, once confirm agrees; gives confirm's answer.

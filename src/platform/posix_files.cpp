@@ -69,6 +69,12 @@ bool PosixFiles::rewriteKeepingIf(std::string const& name, std::function<bool(st
     return rewriteKeepingLines(pathOf(name), keep, confirm);
 }
 
+bool PosixFiles::rewriteLines(std::string const& name,
+    std::function<std::optional<console::LinesRewrite>(console::LineSource& lines)> const& change)
+{
+    return rewriteComposedLines(pathOf(name), change);
+}
+
 std::string PosixFiles::changeLocked(std::string const& name,
     std::function<std::optional<console::SmallFileChange>(console::LineSource& current)> const& change)
 {

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <variant>
 
+#include <malloc.h>
+
 #include "agenda/agenda_dates.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
@@ -76,9 +78,12 @@ void findSharedUids(std::vector<SeenFile> const& seen, std::vector<StateEntry co
         else if (known[i])
             holders.push_back({known[i]->uid, 0, i});
     }
-    std::ranges::sort(holders, [](Holder const& a, Holder const& b) {
+    auto const before = [](Holder const& a, Holder const& b) {
         return std::tie(a.uid, a.rank, a.file) < std::tie(b.uid, b.rank, b.file);
-    });
+    };
+    // Files named after their UIDs come in UID order already.
+    if (!std::ranges::is_sorted(holders, before))
+        std::ranges::sort(holders, before);
     std::size_t first = 0;
     for (std::size_t i = 1; i < holders.size(); ++i) {
         if (holders[i].uid != holders[first].uid)
@@ -90,10 +95,9 @@ void findSharedUids(std::vector<SeenFile> const& seen, std::vector<StateEntry co
 
 // The files of the folder, each read when the state does not know its size
 // and time; a bad one is listed on errors.
-std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::optional<std::vector<StateEntry>> const& state,
-    std::string const& todayString, console::TextOutput& errors)
+std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::vector<FolderEntry> entries,
+    std::optional<std::vector<StateEntry>> const& state, std::string const& todayString, console::TextOutput& errors)
 {
-    std::vector<FolderEntry> entries = folder.entries();
     std::vector<StateEntry const*> const known = knownEntries(entries, state);
     std::vector<SeenFile> seen;
     seen.reserve(entries.size());
@@ -129,17 +133,19 @@ std::optional<std::vector<StateEntry>> readFolderState(VdirFolder const& folder)
     return text ? readState(*text) : std::nullopt;
 }
 
-// The appointment file as the plan leaves it.
-std::string changedFile(StoredFile const& stored, SyncPlan const& plan)
+// The plan's change of the appointment file: each erased appointment's bytes
+// left out, from its header to the next header or the end of the file, and
+// the new appointments added at its end. Every other byte stays as it stands.
+console::LinesRewrite fileChange(StoredFile const& stored, SyncPlan const& plan)
 {
-    StoredFile changed {stored.prelude, {}};
-    for (std::size_t i = 0; i < stored.appointments.size(); ++i)
-        if (!plan.erased[i])
-            changed.appointments.push_back(stored.appointments[i]);
+    console::LinesRewrite change;
+    std::size_t const count = stored.appointments.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (plan.erased[i])
+            change.dropped.push_back({stored.starts[i], i + 1 < count ? stored.starts[i + 1] : UINT64_MAX});
     for (std::string const& lines : plan.added)
-        for (StoredAppointment& appointment : appointmentsOf(lines))
-            changed.appointments.push_back(std::move(appointment));
-    return fileText(changed);
+        change.added += lines;
+    return change;
 }
 
 // Makes the plan's new files and removes its gone ones; answers the state
@@ -197,22 +203,27 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
         streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
         return 1;
     }
+    // The sync builds tables of every file and appointment, each of them
+    // freed once the next is made. Freed memory stays with the process for
+    // the next table, and large tables come from the heap as well: memory
+    // given back to the system and asked for again costs a page fault per
+    // page, more than the rest of a sync where nothing changed.
+    ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
     SyncPlan plan;
     try {
         VdirFolder const folder {folderPath};
+        FolderEntries entries {folder};
         std::optional<std::vector<StateEntry>> const state = readFolderState(folder);
-        std::vector<SeenFile> const seen = seeFiles(folder, state, todayText, streams.errors);
+        std::vector<SeenFile> const seen = seeFiles(folder, entries.take(), state, todayText, streams.errors);
         StoredFile stored;
-        files.changeLocked(appointments::appointmentFileName,
-            [&](console::LineSource& current) -> std::optional<console::SmallFileChange> {
-                stored = readStoredFile(current, console::LineSource::longestLine);
+        files.rewriteLines(appointments::appointmentFileName,
+            [&](console::LineSource& current) -> std::optional<console::LinesRewrite> {
+                stored = readStoredFile(current);
                 plan = planSync(stored.appointments, state, seen);
                 if (!plan.changesAppointments())
                     return std::nullopt;
-                if (stored.longLine)
-                    throw console::FatalError {std::string {appointments::appointmentFileName}
-                        + " holds a line of 16 KiB or more, which a rewrite would cut"};
-                return console::SmallFileChange {changedFile(stored, plan)};
+                return fileChange(stored, plan);
             });
         std::vector<StateEntry> const agreed
             = changeFolder(folder, stored, plan, icalendar::utcStamp(now), streams.errors);

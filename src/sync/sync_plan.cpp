@@ -45,24 +45,25 @@ public:
     SyncPlan plan(std::optional<std::vector<StateEntry>> const& state, std::vector<SeenFile> const& files)
     {
         state_ = state ? &*state : nullptr;
-        std::unordered_set<std::string_view> known;
+        // Which files have a name the state knows: those it names.
+        std::vector<bool> known(files.size(), false);
         if (state) {
-            known.reserve(state->size());
-            for (StateEntry const& entry : *state)
-                known.insert(entry.fileName);
+            plan_.state.reserve(state->size());
             std::vector<SeenFile const*> entryFiles;
             std::vector<FileStatus> status;
             for (StateEntry const& entry : *state) {
                 entryFiles.push_back(fileNamed(entry.fileName));
                 status.push_back(statusOf(entry, entryFiles.back()));
+                if (entryFiles.back())
+                    known[static_cast<std::size_t>(entryFiles.back() - files.data())] = true;
             }
             std::vector<std::optional<std::size_t>> const kept = pairWithState(*state, status);
             for (std::size_t i = 0; i < state->size(); ++i)
                 decide((*state)[i], entryFiles[i], status[i], kept[i]);
         }
-        for (SeenFile const& file : files)
-            if (!file.bad && file.read && !known.contains(file.name))
-                unpaired_.push_back({&file, false});
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (!files[i].bad && files[i].read && !known[i])
+                unpaired_.push_back({&files[i], false});
         matchUnpaired();
         writeFreeAppointments();
         return std::move(plan_);

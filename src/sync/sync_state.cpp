@@ -1,5 +1,7 @@
 #include "sync/sync_state.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace syncing {
@@ -25,21 +27,32 @@ std::optional<Number> numberOf(std::string_view text, int base)
     return value;
 }
 
-// The tab-separated fields of a line.
-std::vector<std::string_view> fieldsOf(std::string_view line)
+constexpr std::size_t fieldCount = 6;
+
+// The tab-separated fields of a line; none unless it holds fieldCount. A
+// sync reads one line per file, so nothing is allocated.
+std::optional<std::array<std::string_view, fieldCount>> fieldsOf(std::string_view line)
 {
-    std::vector<std::string_view> fields;
-    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
-        fields.push_back(line.substr(0, tab));
-    fields.push_back(line);
+    std::array<std::string_view, fieldCount> fields;
+    for (std::size_t i = 0; i + 1 < fieldCount; ++i) {
+        std::size_t const tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            return std::nullopt;
+        fields[i] = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
+    }
+    if (line.find('\t') != std::string_view::npos)
+        return std::nullopt;
+    fields[fieldCount - 1] = line;
     return fields;
 }
 
 std::optional<StateEntry> entryOf(std::string_view line)
 {
-    std::vector<std::string_view> const fields = fieldsOf(line);
-    if (fields.size() != 6 || fields[0].empty() || fields[1].empty())
+    std::optional<std::array<std::string_view, fieldCount>> const split = fieldsOf(line);
+    if (!split || (*split)[0].empty() || (*split)[1].empty())
         return std::nullopt;
+    std::array<std::string_view, fieldCount> const& fields = *split;
     StateEntry entry {std::string {fields[0]}, std::string {fields[1]}};
     if (fields[2] != "-") {
         entry.appointment = numberOf<std::uint64_t>(fields[2], 16);
@@ -80,6 +93,7 @@ std::optional<std::vector<StateEntry>> readState(std::string_view text)
         return std::nullopt;
     text.remove_prefix(1);
     std::vector<StateEntry> entries;
+    entries.reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')));
     while (!text.empty()) {
         std::size_t const end = text.find('\n');
         std::optional<StateEntry> entry = entryOf(text.substr(0, end));

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <cstdio>
 
@@ -26,11 +27,6 @@ namespace {
 // reader of the folder takes one for an item.
 constexpr std::string_view temporaryPrefix = ".daywise-sync-";
 
-std::int64_t nanosecondsOf(struct timespec const& time)
-{
-    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
 // The canonical path, symbolic links resolved; empty when there is none.
 std::string resolved(std::string const& path)
 {
@@ -46,28 +42,31 @@ FolderEntry entryOf(int folderDescriptor, std::string const& folder, std::string
         entry.bad = "a name holding a control character";
         return entry;
     }
-    struct stat status { };
-    if (::fstatat(folderDescriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) < 0) {
+    // Only the type, size and time are asked, and a network file system may
+    // answer from what it holds: a sync asks this of every file.
+    constexpr unsigned wanted = STATX_TYPE | STATX_SIZE | STATX_MTIME;
+    struct statx status { };
+    if (::statx(folderDescriptor, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, wanted, &status) < 0) {
         entry.bad = "it cannot be read";
         return entry;
     }
-    if (S_ISLNK(status.st_mode)) {
+    if (S_ISLNK(status.stx_mode)) {
         std::string const target = resolved(folder + "/" + name);
         if (target.empty() || std::filesystem::path {target}.parent_path() != folder)
             entry.bad = "a symbolic link out of the folder";
-        else if (::fstatat(folderDescriptor, name.c_str(), &status, 0) < 0)
+        else if (::statx(folderDescriptor, name.c_str(), AT_STATX_DONT_SYNC, wanted, &status) < 0)
             entry.bad = "it cannot be read";
     }
     if (!entry.bad.empty())
         return entry;
-    if (S_ISDIR(status.st_mode))
+    if (S_ISDIR(status.stx_mode))
         entry.bad = "a subdirectory";
-    else if (!S_ISREG(status.st_mode))
+    else if (!S_ISREG(status.stx_mode))
         entry.bad = "not a regular file";
-    else if (static_cast<std::uint64_t>(status.st_size) > largestItemFile)
+    else if (status.stx_size > largestItemFile)
         entry.bad = "larger than 1 MiB";
-    entry.size = static_cast<std::uint64_t>(status.st_size);
-    entry.modified = nanosecondsOf(status.st_mtim);
+    entry.size = status.stx_size;
+    entry.modified = static_cast<std::int64_t>(status.stx_mtime.tv_sec) * 1'000'000'000 + status.stx_mtime.tv_nsec;
     return entry;
 }
 
@@ -108,13 +107,42 @@ std::vector<std::string> VdirFolder::names() const
     return names;
 }
 
-std::vector<FolderEntry> VdirFolder::entries() const
+FolderEntries::FolderEntries(VdirFolder const& folder) : folder_ {folder}, entries_(folder.itemNames_.size())
 {
-    std::vector<FolderEntry> entries;
-    entries.reserve(itemNames_.size());
-    for (std::string const& name : itemNames_)
-        entries.push_back(entryOf(folder_.get(), path_, name));
-    return entries;
+    // Each file's metadata is one system call, and most of a sync where
+    // nothing changed waits on those; a few threads ask them side by side.
+    // Fewer than a thousand files are not worth a thread.
+    unsigned const cores = std::thread::hardware_concurrency();
+    std::size_t const helpers
+        = cores <= 1 ? 0 : std::min<std::size_t>({mostHelpers, cores - 1, entries_.size() / 1000});
+    for (std::size_t i = 0; i < helpers; ++i)
+        helpers_.emplace_back([this] { findEntries(); });
+}
+
+FolderEntries::~FolderEntries()
+{
+    next_ = entries_.size();
+}
+
+std::vector<FolderEntry> FolderEntries::take()
+{
+    findEntries();
+    for (std::jthread& helper : helpers_)
+        helper.join();
+    helpers_.clear();
+    return std::move(entries_);
+}
+
+void FolderEntries::findEntries()
+{
+    for (;;) {
+        std::size_t const first = next_.fetch_add(batch);
+        if (first >= entries_.size())
+            return;
+        std::size_t const end = std::min(first + batch, entries_.size());
+        for (std::size_t i = first; i < end; ++i)
+            entries_[i] = entryOf(folder_.folder_.get(), folder_.path_, folder_.itemNames_[i]);
+    }
 }
 
 std::optional<std::string> VdirFolder::readItem(std::string const& name) const

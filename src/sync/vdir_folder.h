@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/file_descriptor.h"
@@ -34,9 +36,6 @@ class VdirFolder {
 public:
     explicit VdirFolder(std::string path);
 
-    // Sorted by name; size and time are those of the file a symbolic link
-    // names. The names are those the folder held when the lock was taken.
-    std::vector<FolderEntry> entries() const;
     // The bytes of an item file, at most largestItemFile; none when it is
     // gone or not a regular file any more.
     std::optional<std::string> readItem(std::string const& name) const;
@@ -52,6 +51,8 @@ public:
     void replaceDotFile(std::string const& name, std::string const& bytes) const;
 
 private:
+    friend class FolderEntries;
+
     std::vector<std::string> names() const;
     std::optional<std::string> readBounded(std::string const& name, std::uint64_t largest) const;
     std::string pathOf(std::string const& name) const { return path_ + "/" + name; }
@@ -67,4 +68,30 @@ private:
     std::vector<std::string> itemNames_;
 };
 
+// The entries of a folder, sorted by name; size and time are those of the
+// file a symbolic link names. The names are those the folder held when its
+// lock was taken. Helper threads start finding them at construction, so the
+// caller can do other work until it takes them.
+class FolderEntries {
+public:
+    explicit FolderEntries(VdirFolder const& folder);
+    ~FolderEntries();
+    FolderEntries(FolderEntries const&) = delete;
+    FolderEntries& operator=(FolderEntries const&) = delete;
+
+    // Finds the rest of them on this thread too; once only.
+    std::vector<FolderEntry> take();
+
+private:
+    static constexpr std::size_t mostHelpers = 3;
+    // The names a thread takes at a time.
+    static constexpr std::size_t batch = 256;
+
+    void findEntries();
+
+    VdirFolder const& folder_;
+    std::vector<FolderEntry> entries_;
+    std::atomic<std::size_t> next_ {0};
+    std::vector<std::jthread> helpers_;
+};
 }
