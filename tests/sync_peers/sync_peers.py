@@ -39,32 +39,48 @@ class World:
 
     def __init__(self, root):
         self.root = root
-        self.port = free_port()
         self.data = os.path.join(root, "data")
         self.folder = os.path.join(root, "data", "cal")
         os.makedirs(self.folder)
-        self.server = subprocess.Popen(
-            ["radicale", "--storage-filesystem-folder=" + os.path.join(root, "storage"), "--auth-type=none",
-             "--server-hosts=127.0.0.1:%d" % self.port, "--logging-level=warning"],
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(root, "radicale.log"), "w"))
-        self.wait_for_server()
+        self.start_server()
         url = "http://127.0.0.1:%d/" % self.port
         self.client = caldav.DAVClient(url=url, username="phone", password="phone")
         self.calendar = self.client.principal().make_calendar(name="daywise", cal_id="daywise")
         self.write_configurations(url + "phone/daywise/")
         self.vdirsyncer("discover")
 
+    def start_server(self):
+        """Starts Radicale on a free port. A port found free can be taken by
+        another test before Radicale binds it: then Radicale ends at once, or
+        another server answers there while it ends, so it is started again on
+        another port until it is the one that stays up."""
+        log = os.path.join(self.root, "radicale.log")
+        for _ in range(5):
+            self.port = free_port()
+            self.server = subprocess.Popen(
+                ["radicale", "--storage-filesystem-folder=" + os.path.join(self.root, "storage"),
+                 "--auth-type=none", "--server-hosts=127.0.0.1:%d" % self.port, "--logging-level=warning"],
+                stdout=subprocess.DEVNULL, stderr=open(log, "w"))
+            if self.wait_for_server():
+                return
+            self.server.wait(timeout=10)
+        raise SystemExit("radicale did not start: " + open(log).read())
+
     def wait_for_server(self):
+        """Whether the server started answers on its port and is still up a
+        moment later; false when it ended."""
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
             if self.server.poll() is not None:
-                raise SystemExit("radicale ended: " + open(os.path.join(self.root, "radicale.log")).read())
+                return False
             try:
                 socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
-                return
+                time.sleep(0.5)
+                return self.server.poll() is None
             except OSError:
                 time.sleep(0.1)
-        raise SystemExit("radicale did not start")
+        self.server.kill()
+        return False
 
     def write_configurations(self, calendar_url):
         self.vdirsyncer_config = os.path.join(self.root, "vdirsyncer.conf")
