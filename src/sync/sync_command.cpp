@@ -12,6 +12,7 @@
 #include "console/line_source.h"
 #include "icalendar/ics_export.h"
 #include "icalendar/utc_stamp.h"
+#include "platform/shown_text.h"
 #include "sync/item_read.h"
 #include "sync/sync_plan.h"
 #include "sync/vdir_folder.h"
@@ -187,10 +188,10 @@ void report(SyncPlan const& plan, std::string const& folder, agenda::Streams str
             + " out of the folder\n");
     SyncCounts const& counts = plan.counts;
     streams.out.write(std::string {appointments::appointmentFileName} + ": " + std::to_string(counts.added) + " added, "
-        + std::to_string(counts.changed) + " changed, " + std::to_string(counts.erased) + " erased; " + folder + ": "
-        + std::to_string(counts.written) + " added, " + std::to_string(counts.removed) + " removed; "
-        + std::to_string(counts.notRepresentable) + " not representable; " + std::to_string(counts.conflicts)
-        + " conflicts\n");
+        + std::to_string(counts.changed) + " changed, " + std::to_string(counts.erased) + " erased; "
+        + platform::shownText(folder) + ": " + std::to_string(counts.written) + " added, "
+        + std::to_string(counts.removed) + " removed; " + std::to_string(counts.notRepresentable)
+        + " not representable; " + std::to_string(counts.conflicts) + " conflicts\n");
 }
 
 }
