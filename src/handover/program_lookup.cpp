@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -73,18 +74,30 @@ void checkRunnable(std::filesystem::path const& file)
 std::optional<std::filesystem::path> findOnSearchPath(std::string_view searchPath, std::string_view name)
 {
     std::string const stem = withoutDosProgramExtension(std::string {name});
+    std::vector<std::filesystem::path> directories;
     while (!searchPath.empty()) {
         std::size_t const end = searchPath.find(':');
-        std::filesystem::path const directory {searchPath.substr(0, end)};
+        std::filesystem::path directory {searchPath.substr(0, end)};
         searchPath.remove_prefix(end == std::string_view::npos ? searchPath.size() : end + 1);
-        if (!directory.is_absolute())
-            continue;
-        for (std::string_view const candidate : {name, std::string_view {stem}}) {
-            if (candidate.empty())
-                continue;
-            std::optional<std::filesystem::path> found = findEntry(directory, candidate, EntryKind::File);
-            if (found && isExecutable(*found))
-                return found;
+        if (directory.is_absolute())
+            directories.push_back(std::move(directory));
+    }
+    // A name as typed anywhere on PATH comes first, as a shell finds it; only
+    // then one that matches without regard to case.
+    for (bool const exactly : {true, false}) {
+        for (std::filesystem::path const& directory : directories) {
+            for (std::string_view const candidate : {name, std::string_view {stem}}) {
+                if (candidate.empty())
+                    continue;
+                std::error_code unknown;
+                std::optional<std::filesystem::path> found = exactly
+                    ? (std::filesystem::is_regular_file(directory / candidate, unknown)
+                            ? std::optional {directory / candidate}
+                            : std::nullopt)
+                    : findEntry(directory, candidate, EntryKind::File);
+                if (found && isExecutable(*found))
+                    return found;
+            }
         }
     }
     return std::nullopt;

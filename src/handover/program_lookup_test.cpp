@@ -24,6 +24,7 @@ TEST(ProgramLookup, FindsTheFileAsDosWouldThenOnPath)
 {
     testing_support::TempDir const current;
     testing_support::TempDir const onPath;
+    testing_support::TempDir const earlierOnPath;
     fs::perms const executable = fs::perms::owner_all;
     fs::perms const readable = fs::perms::owner_read | fs::perms::owner_write;
     makeFile(current / "Tool.EXE", executable);
@@ -35,10 +36,13 @@ TEST(ProgramLookup, FindsTheFileAsDosWouldThenOnPath)
     makeFile(onPath / "date", executable);
     makeFile(onPath / "Held", readable);
     makeFile(onPath / "bin" / "reltool", executable);
+    makeFile(earlierOnPath / "SameTool", executable);
+    makeFile(onPath / "sametool", executable);
     fs::create_directories(current / "dironly");
     // A relative directory names a place only from where this process stands.
     std::string const relative = fs::relative(onPath / "bin", fs::current_path()).string();
-    std::string const searchPath = "/nonexistent::" + relative + ":" + onPath.path().string();
+    std::string const searchPath
+        = "/nonexistent::" + relative + ":" + earlierOnPath.path().string() + ":" + onPath.path().string();
     Drives const drives {current.path()};
     struct Case {
         std::string typed;
@@ -59,6 +63,9 @@ TEST(ProgramLookup, FindsTheFileAsDosWouldThenOnPath)
         {"PATHTOOL", onPath / "pathtool", ""},
         {"DATE.EXE", onPath / "date", ""},
         {"date.com", onPath / "date", ""},
+        // A name as typed anywhere on PATH comes before a case variant.
+        {"sametool", onPath / "sametool", ""},
+        {"SAMETOOL", earlierOnPath / "SameTool", ""},
         {"RUNME.EXE", current / "runme", ""},
         {"held", {}, "File not found"},
         {"reltool", {}, "File not found"},
