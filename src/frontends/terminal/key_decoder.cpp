@@ -180,8 +180,13 @@ void KeyDecoder::finishSequence()
 void KeyDecoder::feedCharacter(unsigned char byte)
 {
     if (!characters_.isUtf8()) {
-        if (auto const character = characters_.byteFrom(byte); character && !altCharacter_)
-            keys_.push_back(Key(1, static_cast<char>(*character)));
+        // A character of the locale's set that code page 437 lacks is a "?",
+        // as in UTF-8; one it holds goes by the same typing rule.
+        std::optional<unsigned char> const character = characters_.byteFrom(byte);
+        if (!altCharacter_ && character)
+            takeCharacter(console::cp437CodePoint(*character));
+        else if (!altCharacter_)
+            keys_.push_back(Key(1, '?'));
         altCharacter_ = false;
         return;
     }

@@ -114,8 +114,9 @@ TEST(KeyDecoder, TurnsCharactersBeyondAsciiIntoTheirCodePage437Bytes)
         {"\x1b\xc3\xbc\xc3\xbc", utf8, {"\x81"}},
         {"\x1b\xc3x\xc3\xbc", utf8, {"x", "\x81"}},
         {"\x1b\xfc\xfc", latin9, {"\x81"}},
-        // ISO 8859-15: ü and é have code page 437 bytes, € (0xA4) and § (a control picture) do not.
-        {"M\xfcller\xe9\xa4\xa7", latin9, {"M", "\x81", "l", "l", "e", "r", "\x82"}},
+        // ISO 8859-15: ü and é have code page 437 bytes; € (0xA4) has none,
+        // and § (0xA7) only as the picture of a control byte: each a "?".
+        {"M\xfcller\xe9\xa4\xa7", latin9, {"M", "\x81", "l", "l", "e", "r", "\x82", "?", "?"}},
     };
     for (Case const& c : cases)
         EXPECT_EQ(decode(c.bytes, c.characters), c.keys) << "bytes: " << ::testing::PrintToString(c.bytes);
