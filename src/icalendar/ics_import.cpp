@@ -124,15 +124,9 @@ private:
     // agenda spells text, and why it is not imported.
     std::string listing(std::optional<agenda::Day> start, std::string_view summary, std::string_view reason) const
     {
-        std::string date = "no date";
-        if (start) {
-            date = twoDigits(static_cast<int>(static_cast<unsigned>(start->month()))) + "-"
-                + twoDigits(static_cast<int>(static_cast<unsigned>(start->day()))) + "-"
-                + std::to_string(static_cast<int>(start->year()));
-        }
         std::string spelled;
         spelling_.append(spelled, console::cp437OfUtf8(summary, console::Controls::Kept));
-        return "daywise: not imported: " + date + " \"" + spelled + "\": " + std::string {reason} + "\n";
+        return "daywise: not imported: " + listedDate(start) + " \"" + spelled + "\": " + std::string {reason} + "\n";
     }
 
     std::string_view today_;

@@ -1,5 +1,7 @@
 #include "icalendar/ics_import_rules.h"
 
+#include <cstdio>
+
 namespace icalendar {
 
 namespace {
@@ -107,6 +109,16 @@ std::string_view reasonText(NotImported reason)
     case NotImported::Done: return "a to-do item that is done";
     }
     return {};
+}
+
+std::string listedDate(std::optional<agenda::Day> start)
+{
+    if (!start)
+        return "no date";
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u-%02u-%d", static_cast<unsigned>(start->month()),
+        static_cast<unsigned>(start->day()), static_cast<int>(start->year()));
+    return text;
 }
 
 }

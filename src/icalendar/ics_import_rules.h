@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -46,5 +48,9 @@ std::variant<ImportedKind, NotImported> importedKindOf(CalendarItem const& item)
 
 // The reason as the import lists it: "a one-off date", ...
 std::string_view reasonText(NotImported reason);
+
+// An item's start as the import lists an item it does not take:
+// "mm-dd-yyyy", or "no date".
+std::string listedDate(std::optional<agenda::Day> start);
 
 }

@@ -12,24 +12,14 @@ namespace syncing {
 
 namespace {
 
-std::string twoDigits(unsigned value)
-{
-    return std::string {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
 // The item as the not-representable list names it: its date, its summary
 // in quotes with control characters as "?", and the reason.
 std::string listedItem(icalendar::CalendarItem const& item, std::string_view reason)
 {
-    std::string date = "no date";
-    if (item.start)
-        date = twoDigits(static_cast<unsigned>(item.start->month())) + "-"
-            + twoDigits(static_cast<unsigned>(item.start->day())) + "-"
-            + std::to_string(static_cast<int>(item.start->year()));
     std::string summary = item.summary;
     std::ranges::replace_if(
         summary, [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
-    return date + " \"" + summary + "\": " + std::string {reason};
+    return icalendar::listedDate(item.start) + " \"" + summary + "\": " + std::string {reason};
 }
 
 std::optional<std::string> uidFault(std::string const& uid)
