@@ -4,8 +4,6 @@
 #include <tuple>
 #include <variant>
 
-#include <malloc.h>
-
 #include "agenda/agenda_dates.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
@@ -13,6 +11,7 @@
 #include "icalendar/ics_export.h"
 #include "icalendar/utc_stamp.h"
 #include "platform/shown_text.h"
+#include "platform/table_memory.h"
 #include "sync/item_read.h"
 #include "sync/sync_plan.h"
 #include "sync/vdir_folder.h"
@@ -42,20 +41,15 @@ std::string shownName(std::string name)
 std::vector<StateEntry const*> knownEntries(std::vector<FolderEntry> const& entries,
     std::optional<std::vector<StateEntry>> const& state)
 {
-    std::vector<StateEntry const*> byName;
-    if (state)
-        for (StateEntry const& entry : *state)
-            byName.push_back(&entry);
-    // The state is written in name order; another order is taken too.
-    if (!std::ranges::is_sorted(byName, {}, &StateEntry::fileName))
-        std::ranges::sort(byName, {}, &StateEntry::fileName);
     std::vector<StateEntry const*> known(entries.size(), nullptr);
-    auto next = byName.begin();
+    if (!state)
+        return known;
+    auto next = state->begin();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        while (next != byName.end() && (*next)->fileName < entries[i].name)
+        while (next != state->end() && next->fileName < entries[i].name)
             ++next;
-        if (next != byName.end() && (*next)->fileName == entries[i].name)
-            known[i] = *next;
+        if (next != state->end() && next->fileName == entries[i].name)
+            known[i] = &*next;
     }
     return known;
 }
@@ -105,9 +99,10 @@ std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::vector<FolderEntry
     std::vector<std::string> bad(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         FolderEntry& entry = entries[i];
-        bad[i] = std::move(entry.bad);
-        bool const unchanged = known[i] && known[i]->size == entry.size && known[i]->modified == entry.modified;
-        SeenFile file {std::move(entry.name), entry.size, entry.modified};
+        FileMetadata const& metadata = entry.metadata;
+        bad[i] = metadata.bad;
+        bool const unchanged = known[i] && known[i]->size == metadata.size && known[i]->modified == metadata.modified;
+        SeenFile file {std::move(entry.name), metadata.size, metadata.modified};
         if (bad[i].empty() && !unchanged) {
             std::variant<ReadItem, std::string> read = readItemFile(folder, file.name, todayString);
             if (std::string* const why = std::get_if<std::string>(&read))
@@ -131,7 +126,20 @@ std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::vector<FolderEntry
 std::optional<std::vector<StateEntry>> readFolderState(VdirFolder const& folder)
 {
     std::optional<std::string> const text = folder.readDotFile(stateFileName);
+    // The sync builds tables of every file and appointment, about a
+    // kilobyte for each line of the state in all; page faults on them cost
+    // more than the rest of a sync where nothing changed.
+    platform::prepareTableMemory(text ? text->size() * 10 : 0);
     return text ? readState(*text) : std::nullopt;
+}
+
+std::vector<std::string const*> fileNamesOf(std::optional<std::vector<StateEntry>> const& state)
+{
+    std::vector<std::string const*> names;
+    if (state)
+        for (StateEntry const& entry : *state)
+            names.push_back(&entry.fileName);
+    return names;
 }
 
 // The plan's change of the appointment file: each erased appointment's bytes
@@ -166,7 +174,7 @@ std::vector<StateEntry> changeFolder(VdirFolder const& folder, StoredFile const&
             continue;
         }
         state.push_back({made.uid, made.name, appointments::fingerprintOf(appointment), bytesFingerprint(calendar.text),
-            entry.size, entry.modified});
+            entry.metadata.size, entry.metadata.modified});
     }
     for (std::string const& name : plan.removedFiles)
         folder.removeItem(name);
@@ -204,31 +212,28 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
         streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
         return 1;
     }
-    // The sync builds tables of every file and appointment, each of them
-    // freed once the next is made. Freed memory stays with the process for
-    // the next table, and large tables come from the heap as well: memory
-    // given back to the system and asked for again costs a page fault per
-    // page, more than the rest of a sync where nothing changed.
-    ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
     SyncPlan plan;
     try {
         VdirFolder const folder {folderPath};
+        // The entries' helpers read the state's names until they are taken.
+        std::optional<std::vector<StateEntry>> state;
         FolderEntries entries {folder};
-        std::optional<std::vector<StateEntry>> const state = readFolderState(folder);
+        state = readFolderState(folder);
+        entries.expect(fileNamesOf(state));
         std::vector<SeenFile> const seen = seeFiles(folder, entries.take(), state, todayText, streams.errors);
         StoredFile stored;
         files.rewriteLines(appointments::appointmentFileName,
             [&](console::LineSource& current) -> std::optional<console::LinesRewrite> {
                 stored = readStoredFile(current);
-                plan = planSync(stored.appointments, state, seen);
+                // Called once: the plan takes the state over.
+                plan = planSync(stored.appointments, std::move(state), seen);
                 if (!plan.changesAppointments())
                     return std::nullopt;
                 return fileChange(stored, plan);
             });
         std::vector<StateEntry> const agreed
             = changeFolder(folder, stored, plan, icalendar::utcStamp(now), streams.errors);
-        if (!state || agreed != *state)
+        if (plan.stateChanged || !plan.newFiles.empty())
             folder.replaceDotFile(stateFileName, stateText(agreed));
     } catch (console::FatalError const& error) {
         streams.errors.write("daywise: cannot sync " + folderPath + ": " + error.message + "\n");

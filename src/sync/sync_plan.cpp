@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -42,39 +43,49 @@ public:
             std::ranges::sort(filesByName_, {}, &SeenFile::name);
     }
 
-    SyncPlan plan(std::optional<std::vector<StateEntry>> const& state, std::vector<SeenFile> const& files)
+    SyncPlan plan(std::optional<std::vector<StateEntry>> state, std::vector<SeenFile> const& files)
     {
         state_ = state ? &*state : nullptr;
         // Which files have a name the state knows: those it names.
         std::vector<bool> known(files.size(), false);
         if (state) {
-            plan_.state.reserve(state->size());
-            std::vector<SeenFile const*> entryFiles;
+            std::vector<SeenFile const*> const entryFiles = filesOfEntries(*state);
             std::vector<FileStatus> status;
-            for (StateEntry const& entry : *state) {
-                entryFiles.push_back(fileNamed(entry.fileName));
-                status.push_back(statusOf(entry, entryFiles.back()));
-                if (entryFiles.back())
-                    known[static_cast<std::size_t>(entryFiles.back() - files.data())] = true;
+            status.reserve(state->size());
+            for (std::size_t i = 0; i < state->size(); ++i) {
+                status.push_back(statusOf((*state)[i], entryFiles[i]));
+                if (entryFiles[i])
+                    known[static_cast<std::size_t>(entryFiles[i] - files.data())] = true;
             }
             std::vector<std::optional<std::size_t>> const kept = pairWithState(*state, status);
             for (std::size_t i = 0; i < state->size(); ++i)
-                decide((*state)[i], entryFiles[i], status[i], kept[i]);
+                decide(i, entryFiles[i], status[i], kept[i]);
         }
         for (std::size_t i = 0; i < files.size(); ++i)
             if (!files[i].bad && files[i].read && !known[i])
                 unpaired_.push_back({&files[i], false});
         matchUnpaired();
         writeFreeAppointments();
+        gatherState(state);
         return std::move(plan_);
     }
 
 private:
-    // The file of the folder of that name; nullptr for none.
-    SeenFile const* fileNamed(std::string const& name) const
+    // A file for each entry of the state, the one of its name; nullptr
+    // where there is none. Both lists are in name order, so one pass
+    // over them finds them.
+    std::vector<SeenFile const*> filesOfEntries(std::vector<StateEntry> const& state) const
     {
-        auto const found = std::ranges::lower_bound(filesByName_, name, {}, &SeenFile::name);
-        return found != filesByName_.end() && (*found)->name == name ? *found : nullptr;
+        std::vector<SeenFile const*> found(state.size(), nullptr);
+        auto file = filesByName_.begin();
+        for (std::size_t i = 0; i < state.size(); ++i) {
+            std::string const& name = state[i].fileName;
+            while (file != filesByName_.end() && (*file)->name < name)
+                ++file;
+            if (file != filesByName_.end() && (*file)->name == name)
+                found[i] = *file;
+        }
+        return found;
     }
 
     FileStatus statusOf(StateEntry const& entry, SeenFile const* file) const
@@ -109,7 +120,9 @@ private:
         std::vector<std::size_t> order(state.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
-        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return status[i]; });
+        auto const byStatus = [&](std::size_t i) { return status[i]; };
+        if (!std::ranges::is_sorted(order, {}, byStatus))
+            std::ranges::stable_sort(order, {}, byStatus);
         std::vector<std::optional<std::size_t>> kept(state.size());
         for (std::size_t const i : order)
             if (state[i].appointment)
@@ -117,32 +130,25 @@ private:
         return kept;
     }
 
-    void keepEntry(StateEntry entry, SeenFile const* file)
+    // Keeps a new entry, with the file's size and time.
+    void keepEntry(StateEntry entry, SeenFile const& file)
     {
-        if (file) {
-            entry.size = file->size;
-            entry.modified = file->modified;
-            if (file->read) {
-                entry.uid = file->read->uid;
-                entry.file = file->read->fingerprint;
-            }
-        }
-        plan_.state.push_back(std::move(entry));
+        entry.size = file.size;
+        entry.modified = file.modified;
+        newEntries_.push_back(std::move(entry));
+    }
+
+    // Keeps the state's entry, brought up to the file as it stands, if
+    // there is one; alone, it pairs an item with no appointment.
+    void keepKnown(std::size_t entry, SeenFile const* file, bool alone = false)
+    {
+        keptEntries_.push_back({entry, file, alone});
     }
 
     void listNotRepresentable(SeenFile const& file)
     {
         plan_.notRepresentable.push_back(file.name + ": " + file.read->notRepresentable);
         ++plan_.counts.notRepresentable;
-    }
-
-    // The item of a file the appointment file cannot hold stays in the
-    // folder alone; the state remembers it, so it is listed once.
-    void keepAlone(StateEntry entry, SeenFile const& file)
-    {
-        listNotRepresentable(file);
-        entry.appointment.reset();
-        keepEntry(std::move(entry), &file);
     }
 
     void erase(std::size_t appointment)
@@ -156,7 +162,9 @@ private:
     {
         std::string const& lines = *file.read->appointment;
         plan_.added.push_back(lines);
-        keepEntry({file.read->uid, file.name, appointments::fingerprintOf(appointmentsOf(lines).front())}, &file);
+        keepEntry({file.read->uid, file.name, appointments::fingerprintOf(appointmentsOf(lines).front()),
+                      file.read->fingerprint},
+            file);
     }
 
     std::string keyOfFile(SeenFile const& file) const
@@ -164,8 +172,9 @@ private:
         return appointments::appointmentKey(appointmentsOf(*file.read->appointment).front());
     }
 
-    void decide(StateEntry const& entry, SeenFile const* named, FileStatus status, std::optional<std::size_t> kept)
+    void decide(std::size_t index, SeenFile const* named, FileStatus status, std::optional<std::size_t> kept)
     {
+        StateEntry const& entry = (*state_)[index];
         if (status == FileStatus::Removed) {
             if (kept)
                 erase(*kept);
@@ -175,12 +184,12 @@ private:
         // A bad file is read again at the next sync, so the entry stays as it
         // was, its size and time included.
         if (status == FileStatus::Bad) {
-            keepEntry(entry, nullptr);
+            keepKnown(index, nullptr);
             return;
         }
         if (status == FileStatus::Unchanged) {
             if (!entry.appointment || kept)
-                keepEntry(entry, &file);
+                keepKnown(index, &file);
             else
                 plan_.removedFiles.push_back(entry.fileName);
             return;
@@ -188,9 +197,10 @@ private:
         if (!file.read->appointment) {
             if (kept)
                 erase(*kept);
-            keepAlone(entry, file);
+            listNotRepresentable(file);
+            keepKnown(index, &file, true);
         } else if (kept && keyOfFile(file) == appointments::appointmentKey(appointments_[*kept])) {
-            keepEntry(entry, &file);
+            keepKnown(index, &file);
         } else if (kept) {
             plan_.erased[*kept] = true;
             ++plan_.counts.changed;
@@ -214,7 +224,10 @@ private:
         for (Unpaired const& unpaired : unpaired_) {
             SeenFile const& file = *unpaired.file;
             if (!file.read->appointment) {
-                keepAlone({file.read->uid, file.name}, file);
+                // The item stays in the folder alone; the state remembers
+                // it, so it is listed once.
+                listNotRepresentable(file);
+                keepEntry({file.read->uid, file.name, std::nullopt, file.read->fingerprint}, file);
                 continue;
             }
             std::vector<std::size_t>& same = byKey[keyOfFile(file)];
@@ -222,7 +235,9 @@ private:
                 std::size_t const appointment = same.back();
                 same.pop_back();
                 free_[appointment] = false;
-                keepEntry({file.read->uid, file.name, appointments::fingerprintOf(appointments_[appointment])}, &file);
+                keepEntry({file.read->uid, file.name, appointments::fingerprintOf(appointments_[appointment]),
+                              file.read->fingerprint},
+                    file);
                 continue;
             }
             add(file);
@@ -293,6 +308,37 @@ private:
         plan_.counts.removed = static_cast<int>(plan_.removedFiles.size());
     }
 
+    // The state once the changes are made, the new files' entries apart:
+    // the entries kept, moved out of the last state, then the new ones. It
+    // is gathered last, as naming a new file looks at the last state whole.
+    void gatherState(std::optional<std::vector<StateEntry>>& state)
+    {
+        plan_.state.reserve(keptEntries_.size() + newEntries_.size());
+        std::size_t asTheyWere = 0;
+        for (Kept const& kept : keptEntries_) {
+            StateEntry& entry = (*state)[kept.entry];
+            SeenFile const* const file = kept.file;
+            bool const asItWas = (!kept.alone || !entry.appointment)
+                && (!file
+                    || (entry.size == file->size && entry.modified == file->modified
+                        && (!file->read || (entry.uid == file->read->uid && entry.file == file->read->fingerprint))));
+            asTheyWere += asItWas ? 1 : 0;
+            if (kept.alone)
+                entry.appointment.reset();
+            if (file) {
+                entry.size = file->size;
+                entry.modified = file->modified;
+                if (file->read) {
+                    entry.uid = file->read->uid;
+                    entry.file = file->read->fingerprint;
+                }
+            }
+            plan_.state.push_back(std::move(entry));
+        }
+        std::ranges::move(newEntries_, std::back_inserter(plan_.state));
+        plan_.stateChanged = !state || asTheyWere != state->size() || !newEntries_.empty();
+    }
+
     std::vector<StoredAppointment> const& appointments_;
     std::vector<SeenFile> const& files_;
     std::vector<StateEntry> const* state_ = nullptr;
@@ -303,6 +349,14 @@ private:
     // Sorted by name.
     std::vector<SeenFile const*> filesByName_;
     std::vector<Unpaired> unpaired_;
+    // An entry of the last state to keep, and the file it is kept for.
+    struct Kept {
+        std::size_t entry;
+        SeenFile const* file;
+        bool alone;
+    };
+    std::vector<Kept> keptEntries_;
+    std::vector<StateEntry> newEntries_;
     // Taken by a file of the folder or an entry of the state, or by a file
     // the plan makes; gathered by noteTaken.
     bool taken_ = false;
@@ -313,10 +367,12 @@ private:
 
 }
 
-SyncPlan planSync(std::vector<StoredAppointment> const& appointments,
-    std::optional<std::vector<StateEntry>> const& state, std::vector<SeenFile> const& files)
+SyncPlan planSync(std::vector<StoredAppointment> const& appointments, std::optional<std::vector<StateEntry>> state,
+    std::vector<SeenFile> const& files)
 {
-    return Planner {appointments, files}.plan(state, files);
+    if (state && !std::ranges::is_sorted(*state, {}, &StateEntry::fileName))
+        std::ranges::sort(*state, {}, &StateEntry::fileName);
+    return Planner {appointments, files}.plan(std::move(state), files);
 }
 
 std::string fileNameFor(std::string const& uid)

@@ -66,8 +66,11 @@ struct SyncPlan {
     std::vector<std::string> added;
     std::vector<NewFile> newFiles;
     std::vector<std::string> removedFiles;
-    // The state once the changes are made, the new files' entries apart.
+    // The state once the changes are made, the new files' entries apart,
+    // and whether it differs from the last state (always so for a first
+    // sync).
     std::vector<StateEntry> state;
+    bool stateChanged = false;
     SyncCounts counts;
     // The files changed in the folder whose appointment was erased or
     // changed in the appointment file: both versions are kept.
@@ -83,12 +86,13 @@ struct SyncPlan {
 
 // The decision of a sync from the appointments, the state of the last sync
 // (none for a first sync, or a missing or unreadable state, which is a
-// union: it adds both ways and erases nothing) and the files of the folder.
+// union: it adds both ways and erases nothing; each file named in it once)
+// and the files of the folder.
 // An appointment and a file the state does not know that hold the same
 // kind, day and text become one item; so do a file whose UID is made from
 // an appointment's fingerprint and that appointment.
-SyncPlan planSync(std::vector<StoredAppointment> const& appointments,
-    std::optional<std::vector<StateEntry>> const& state, std::vector<SeenFile> const& files);
+SyncPlan planSync(std::vector<StoredAppointment> const& appointments, std::optional<std::vector<StateEntry>> state,
+    std::vector<SeenFile> const& files);
 
 // A name for the file of an item with this UID: the UID with any character
 // but letters, digits and "@._+-" as "_", no dot first, ".ics" after.

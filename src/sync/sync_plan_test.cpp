@@ -176,6 +176,7 @@ TEST(SyncPlan, RemembersWhatBothSidesAgreeOn)
     std::vector<SeenFile> files {seenFileOf({"b", File::Seen::Read, "B"}), seenFileOf({"m", File::Seen::Read, "!m"})};
     SyncPlan const first = planSync(appointments, std::nullopt, files);
     ASSERT_EQ(first.newFiles.size(), 1u);
+    EXPECT_TRUE(first.stateChanged);
     std::vector<StateEntry> state = first.state;
     ASSERT_EQ(state.size(), 2u);
     EXPECT_EQ(state[0].appointment, appointments::fingerprintOf(appointments[1]));
@@ -188,6 +189,7 @@ TEST(SyncPlan, RemembersWhatBothSidesAgreeOn)
     EXPECT_EQ(second.counts, SyncCounts {});
     EXPECT_FALSE(second.changesAppointments());
     EXPECT_EQ(second.state.size(), 3u);
+    EXPECT_FALSE(second.stateChanged);
 }
 
 TEST(SyncPlan, NamesFilesSafelyAfterTheirUid)

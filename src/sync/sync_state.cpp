@@ -102,6 +102,11 @@ std::optional<std::vector<StateEntry>> readState(std::string_view text)
         entries.push_back(std::move(*entry));
         text.remove_prefix(end + 1);
     }
+    // The state is written in name order; another order is taken too.
+    if (!std::ranges::is_sorted(entries, {}, &StateEntry::fileName))
+        std::ranges::sort(entries, {}, &StateEntry::fileName);
+    if (std::ranges::adjacent_find(entries, {}, &StateEntry::fileName) != entries.end())
+        return std::nullopt;
     return entries;
 }
 

@@ -35,8 +35,9 @@ inline constexpr char const* stateFileName = ".daywise-sync";
 // tab-separated fields per entry.
 std::string stateText(std::vector<StateEntry> const& entries);
 
-// The entries of a state file's text; none when it is not one (a state
-// file damaged or of another form counts as missing).
+// The entries of a state file's text, in file name order; none when it is
+// not one (a state file damaged or of another form, or one naming a file
+// twice, counts as missing).
 std::optional<std::vector<StateEntry>> readState(std::string_view text);
 
 }

@@ -16,6 +16,8 @@ TEST(SyncState, ReadsBackWhatItWritesAndTakesNothingDamaged)
     std::string const text = stateText(entries);
     EXPECT_EQ(readState(text), entries);
     EXPECT_EQ(readState(stateText({})), std::vector<StateEntry> {});
+    // Read in name order, whatever order a hand left it in.
+    EXPECT_EQ(readState(stateText({entries[1], entries[0]})), entries);
     std::string const damaged[] {
         "",
         text.substr(0, text.size() - 1),
@@ -23,6 +25,7 @@ TEST(SyncState, ReadsBackWhatItWritesAndTakesNothingDamaged)
         text + "x\ty\t-\t1\t2\n",
         text + "x\ty\tnot hex\t1\t2\t3\n",
         text + "\ty\t-\t1\t2\t3\n",
+        text + "another@example.org\trent.ics\t-\t1\t2\t3\n",
     };
     for (std::string const& bad : damaged)
         EXPECT_EQ(readState(bad), std::nullopt) << bad;

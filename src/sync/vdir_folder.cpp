@@ -34,40 +34,52 @@ std::string resolved(std::string const& path)
     return ::realpath(path.c_str(), buffer) ? std::string {buffer} : std::string {};
 }
 
-FolderEntry entryOf(int folderDescriptor, std::string const& folder, std::string const& name)
+// What a file's metadata tells; none when no file has the name. Helper
+// threads ask it of many files, so it allocates nothing unless the file is a
+// symbolic link.
+std::optional<FileMetadata> metadataOf(int folderDescriptor, std::string const& folder, char const* name)
 {
-    FolderEntry entry {name};
     // The state keeps a name on a line of tab-separated fields.
-    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
-        entry.bad = "a name holding a control character";
-        return entry;
-    }
+    if (std::ranges::any_of(std::string_view {name}, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return FileMetadata {.bad = "a name holding a control character"};
     // Only the type, size and time are asked, and a network file system may
     // answer from what it holds: a sync asks this of every file.
     constexpr unsigned wanted = STATX_TYPE | STATX_SIZE | STATX_MTIME;
     struct statx status { };
-    if (::statx(folderDescriptor, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, wanted, &status) < 0) {
-        entry.bad = "it cannot be read";
-        return entry;
+    if (::statx(folderDescriptor, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, wanted, &status) < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        return FileMetadata {.bad = "it cannot be read"};
     }
     if (S_ISLNK(status.stx_mode)) {
         std::string const target = resolved(folder + "/" + name);
         if (target.empty() || std::filesystem::path {target}.parent_path() != folder)
-            entry.bad = "a symbolic link out of the folder";
-        else if (::statx(folderDescriptor, name.c_str(), AT_STATX_DONT_SYNC, wanted, &status) < 0)
-            entry.bad = "it cannot be read";
+            return FileMetadata {.bad = "a symbolic link out of the folder"};
+        if (::statx(folderDescriptor, name, AT_STATX_DONT_SYNC, wanted, &status) < 0)
+            return FileMetadata {.bad = "it cannot be read"};
     }
-    if (!entry.bad.empty())
-        return entry;
+    FileMetadata metadata {status.stx_size,
+        static_cast<std::int64_t>(status.stx_mtime.tv_sec) * 1'000'000'000 + status.stx_mtime.tv_nsec};
     if (S_ISDIR(status.stx_mode))
-        entry.bad = "a subdirectory";
+        metadata.bad = "a subdirectory";
     else if (!S_ISREG(status.stx_mode))
-        entry.bad = "not a regular file";
+        metadata.bad = "not a regular file";
     else if (status.stx_size > largestItemFile)
-        entry.bad = "larger than 1 MiB";
-    entry.size = status.stx_size;
-    entry.modified = static_cast<std::int64_t>(status.stx_mtime.tv_sec) * 1'000'000'000 + status.stx_mtime.tv_nsec;
-    return entry;
+        metadata.bad = "larger than 1 MiB";
+    return metadata;
+}
+
+// The entry of a name the listing gave.
+FolderEntry listedEntryOf(int folderDescriptor, std::string const& folder, std::string name)
+{
+    std::optional<FileMetadata> const metadata = metadataOf(folderDescriptor, folder, name.c_str());
+    return {std::move(name), metadata.value_or(FileMetadata {.bad = "it cannot be read"})};
+}
+
+// A name the state may hold for a file of the folder itself.
+bool isItemName(std::string_view name)
+{
+    return !name.empty() && !name.starts_with('.') && name.find('/') == std::string_view::npos;
 }
 
 }
@@ -82,12 +94,17 @@ VdirFolder::VdirFolder(std::string path)
     folder_ = platform::FileDescriptor {::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (!folder_.valid() || platform::retryOnInterrupt([&] { return ::flock(folder_.get(), LOCK_EX); }) < 0)
         platform::failWithErrno();
-    // One listing serves the whole sync: under the lock no other sync makes
-    // or removes a file here.
-    itemNames_ = names();
-    removeLeftoverTemporaries(itemNames_);
-    std::erase_if(itemNames_, [](std::string const& name) { return name.starts_with('.'); });
-    std::ranges::sort(itemNames_);
+}
+
+// One listing serves the whole sync: under the lock no other sync makes or
+// removes a file here.
+std::vector<std::string> VdirFolder::itemNames() const
+{
+    std::vector<std::string> names = this->names();
+    removeLeftoverTemporaries(names);
+    std::erase_if(names, [](std::string const& name) { return name.starts_with('.'); });
+    std::ranges::sort(names);
+    return names;
 }
 
 // The names in the folder, "." and ".." aside.
@@ -107,42 +124,80 @@ std::vector<std::string> VdirFolder::names() const
     return names;
 }
 
-FolderEntries::FolderEntries(VdirFolder const& folder) : folder_ {folder}, entries_(folder.itemNames_.size())
+FolderEntries::FolderEntries(VdirFolder const& folder)
+    : folder_ {folder},
+      listed_ {std::async(std::launch::async, [&folder] { return folder.itemNames(); })}
 {
-    // Each file's metadata is one system call, and most of a sync where
-    // nothing changed waits on those; a few threads ask them side by side.
-    // Fewer than a thousand files are not worth a thread.
+}
+
+void FolderEntries::expect(std::vector<std::string const*> names)
+{
+    expected_ = std::move(names);
+    std::erase_if(expected_, [](std::string const* name) { return !isItemName(*name); });
+    auto const byName = [](std::string const* name) -> std::string const& { return *name; };
+    if (!std::ranges::is_sorted(expected_, {}, byName))
+        std::ranges::sort(expected_, {}, byName);
+    auto const sameName = [](std::string const* a, std::string const* b) { return *a == *b; };
+    expected_.erase(std::ranges::unique(expected_, sameName).begin(), expected_.end());
+    found_.resize(expected_.size());
+    // Each file's metadata is one system call, and a few threads ask them
+    // side by side. Fewer than a thousand files are not worth a thread.
     unsigned const cores = std::thread::hardware_concurrency();
     std::size_t const helpers
-        = cores <= 1 ? 0 : std::min<std::size_t>({mostHelpers, cores - 1, entries_.size() / 1000});
+        = cores <= 2 ? 0 : std::min<std::size_t>({mostHelpers, cores - 2, expected_.size() / 1000});
     for (std::size_t i = 0; i < helpers; ++i)
-        helpers_.emplace_back([this] { findEntries(); });
+        helpers_.emplace_back([this] { findExpected(); });
 }
 
 FolderEntries::~FolderEntries()
 {
-    next_ = entries_.size();
+    next_ = expected_.size();
 }
 
 std::vector<FolderEntry> FolderEntries::take()
 {
-    findEntries();
+    findExpected();
     for (std::jthread& helper : helpers_)
         helper.join();
     helpers_.clear();
-    return std::move(entries_);
+    return merged(listed_.get());
 }
 
-void FolderEntries::findEntries()
+void FolderEntries::findExpected()
 {
     for (;;) {
         std::size_t const first = next_.fetch_add(batch);
-        if (first >= entries_.size())
+        if (first >= expected_.size())
             return;
-        std::size_t const end = std::min(first + batch, entries_.size());
+        std::size_t const end = std::min(first + batch, expected_.size());
         for (std::size_t i = first; i < end; ++i)
-            entries_[i] = entryOf(folder_.folder_.get(), folder_.path_, folder_.itemNames_[i]);
+            found_[i] = metadataOf(folder_.folder_.get(), folder_.path_, expected_[i]->c_str());
     }
+}
+
+// The listed names and the expected ones found, in one pass over both.
+std::vector<FolderEntry> FolderEntries::merged(std::vector<std::string> listed)
+{
+    int const descriptor = folder_.folder_.get();
+    std::string const& path = folder_.path_;
+    std::vector<FolderEntry> entries;
+    entries.reserve(std::max(listed.size(), expected_.size()));
+    std::size_t next = 0;
+    for (std::string& name : listed) {
+        for (; next < expected_.size() && *expected_[next] < name; ++next)
+            if (found_[next])
+                entries.push_back({*expected_[next], *found_[next]});
+        bool const expected = next < expected_.size() && *expected_[next] == name;
+        if (expected && found_[next])
+            entries.push_back({std::move(name), *found_[next]});
+        else
+            entries.push_back(listedEntryOf(descriptor, path, std::move(name)));
+        next += expected ? 1 : 0;
+    }
+    for (; next < expected_.size(); ++next)
+        if (found_[next])
+            entries.push_back({*expected_[next], *found_[next]});
+    return entries;
 }
 
 std::optional<std::string> VdirFolder::readItem(std::string const& name) const
@@ -209,7 +264,7 @@ bool VdirFolder::makeItem(std::string const& name, std::string const& bytes, Fol
         platform::failWithErrno();
     }
     if (made)
-        entry = entryOf(folder_.get(), path_, name);
+        entry = listedEntryOf(folder_.get(), path_, name);
     return made;
 }
 

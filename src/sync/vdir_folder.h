@@ -1,8 +1,10 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,15 +18,20 @@ inline constexpr std::uint64_t largestItemFile = 1 << 20;
 // The largest dot-file (the sync's state) it reads.
 inline constexpr std::uint64_t largestDotFile = 64 << 20;
 
-// One name in the folder, dot-files aside.
-struct FolderEntry {
-    std::string name;
+// What the sync learns of a file from its metadata.
+struct FileMetadata {
     std::uint64_t size = 0;
     // Nanoseconds since the epoch.
     std::int64_t modified = 0;
     // Why it is no item file (a subdirectory, a symbolic link out of the
     // folder, ...); empty for one that is.
-    std::string bad {};
+    std::string_view bad {};
+};
+
+// One name in the folder, dot-files aside.
+struct FolderEntry {
+    std::string name;
+    FileMetadata metadata {};
 };
 
 // A vdir on disk: the folder, created when missing, held under an
@@ -53,6 +60,9 @@ public:
 private:
     friend class FolderEntries;
 
+    // The names of the folder, dot-files aside, sorted; the leftovers of a
+    // killed sync are removed on the way.
+    std::vector<std::string> itemNames() const;
     std::vector<std::string> names() const;
     std::optional<std::string> readBounded(std::string const& name, std::uint64_t largest) const;
     std::string pathOf(std::string const& name) const { return path_ + "/" + name; }
@@ -63,15 +73,16 @@ private:
 
     std::string path_;
     platform::FileDescriptor folder_;
-    // The names of the folder, dot-files aside, sorted, as listed when the
-    // lock was taken.
-    std::vector<std::string> itemNames_;
 };
 
 // The entries of a folder, sorted by name; size and time are those of the
-// file a symbolic link names. The names are those the folder held when its
-// lock was taken. Helper threads start finding them at construction, so the
-// caller can do other work until it takes them.
+// file a symbolic link names. The names are those listed while the lock is
+// held, and those expected there (the ones the last sync saw) that are
+// found, so a file is never taken for gone because a listing passed it
+// over while another program renamed it into place. Listing a folder and
+// asking each file's metadata are most of a sync where nothing changed, so
+// both run on helper threads while the caller does other work: the listing
+// from construction, the metadata of the expected names once told them.
 class FolderEntries {
 public:
     explicit FolderEntries(VdirFolder const& folder);
@@ -79,7 +90,10 @@ public:
     FolderEntries(FolderEntries const&) = delete;
     FolderEntries& operator=(FolderEntries const&) = delete;
 
-    // Finds the rest of them on this thread too; once only.
+    // Starts asking the metadata of the files of these names, which stay
+    // as they are until take; once only, before take.
+    void expect(std::vector<std::string const*> names);
+    // Helps the helpers, then gives the entries; once only.
     std::vector<FolderEntry> take();
 
 private:
@@ -87,10 +101,15 @@ private:
     // The names a thread takes at a time.
     static constexpr std::size_t batch = 256;
 
-    void findEntries();
+    void findExpected();
+    std::vector<FolderEntry> merged(std::vector<std::string> listed);
 
     VdirFolder const& folder_;
-    std::vector<FolderEntry> entries_;
+    std::future<std::vector<std::string>> listed_;
+    // Sorted, each named once, none a dot-file or a path.
+    std::vector<std::string const*> expected_;
+    // By place among expected_; none for a name no file has.
+    std::vector<std::optional<FileMetadata>> found_;
     std::atomic<std::size_t> next_ {0};
     std::vector<std::jthread> helpers_;
 };
