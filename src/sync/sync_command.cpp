@@ -123,23 +123,15 @@ std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::vector<FolderEntry
     return seen;
 }
 
-std::optional<std::vector<StateEntry>> readFolderState(VdirFolder const& folder)
+// The state file's text; the memory for the sync's tables, about a
+// kilobyte for each of its lines in all, is readied meanwhile, as page
+// faults on them would cost more than the rest of a sync where nothing
+// changed.
+std::optional<std::string> readStateText(VdirFolder const& folder)
 {
-    std::optional<std::string> const text = folder.readDotFile(stateFileName);
-    // The sync builds tables of every file and appointment, about a
-    // kilobyte for each line of the state in all; page faults on them cost
-    // more than the rest of a sync where nothing changed.
+    std::optional<std::string> text = folder.readDotFile(stateFileName);
     platform::prepareTableMemory(text ? text->size() * 10 : 0);
-    return text ? readState(*text) : std::nullopt;
-}
-
-std::vector<std::string const*> fileNamesOf(std::optional<std::vector<StateEntry>> const& state)
-{
-    std::vector<std::string const*> names;
-    if (state)
-        for (StateEntry const& entry : *state)
-            names.push_back(&entry.fileName);
-    return names;
+    return text;
 }
 
 // The plan's change of the appointment file: each erased appointment's bytes
@@ -215,11 +207,14 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
     SyncPlan plan;
     try {
         VdirFolder const folder {folderPath};
-        // The entries' helpers read the state's names until they are taken.
-        std::optional<std::vector<StateEntry>> state;
+        // The entries' helpers read the names in the state's text until
+        // they are taken.
+        std::optional<std::string> stateBytes;
         FolderEntries entries {folder};
-        state = readFolderState(folder);
-        entries.expect(fileNamesOf(state));
+        stateBytes = readStateText(folder);
+        if (stateBytes)
+            entries.expect(fileNamesIn(*stateBytes));
+        std::optional<std::vector<StateEntry>> state = stateBytes ? readState(*stateBytes) : std::nullopt;
         std::vector<SeenFile> const seen = seeFiles(folder, entries.take(), state, todayText, streams.errors);
         StoredFile stored;
         files.rewriteLines(appointments::appointmentFileName,

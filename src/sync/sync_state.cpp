@@ -70,6 +70,19 @@ std::optional<StateEntry> entryOf(std::string_view line)
     return entry;
 }
 
+// The lines of the entries, each ending in a line end; none when the text
+// is no state of this form.
+std::optional<std::string_view> entryLinesOf(std::string_view text)
+{
+    if (!text.starts_with(firstLine) || !text.ends_with('\n'))
+        return std::nullopt;
+    text.remove_prefix(firstLine.size());
+    if (text.front() != '\n')
+        return std::nullopt;
+    text.remove_prefix(1);
+    return text;
+}
+
 }
 
 std::string stateText(std::vector<StateEntry> const& entries)
@@ -84,23 +97,36 @@ std::string stateText(std::vector<StateEntry> const& entries)
     return text;
 }
 
+std::vector<std::string_view> fileNamesIn(std::string_view text)
+{
+    std::vector<std::string_view> names;
+    std::optional<std::string_view> lines = entryLinesOf(text);
+    if (!lines)
+        return names;
+    names.reserve(static_cast<std::size_t>(std::ranges::count(*lines, '\n')));
+    while (!lines->empty()) {
+        std::size_t const end = lines->find('\n');
+        if (std::optional<std::array<std::string_view, fieldCount>> const fields = fieldsOf(lines->substr(0, end)))
+            names.push_back((*fields)[1]);
+        lines->remove_prefix(end + 1);
+    }
+    return names;
+}
+
 std::optional<std::vector<StateEntry>> readState(std::string_view text)
 {
-    if (!text.starts_with(firstLine) || !text.ends_with('\n'))
+    std::optional<std::string_view> lines = entryLinesOf(text);
+    if (!lines)
         return std::nullopt;
-    text.remove_prefix(firstLine.size());
-    if (text.front() != '\n')
-        return std::nullopt;
-    text.remove_prefix(1);
     std::vector<StateEntry> entries;
-    entries.reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')));
-    while (!text.empty()) {
-        std::size_t const end = text.find('\n');
-        std::optional<StateEntry> entry = entryOf(text.substr(0, end));
+    entries.reserve(static_cast<std::size_t>(std::ranges::count(*lines, '\n')));
+    while (!lines->empty()) {
+        std::size_t const end = lines->find('\n');
+        std::optional<StateEntry> entry = entryOf(lines->substr(0, end));
         if (!entry)
             return std::nullopt;
         entries.push_back(std::move(*entry));
-        text.remove_prefix(end + 1);
+        lines->remove_prefix(end + 1);
     }
     // The state is written in name order; another order is taken too.
     if (!std::ranges::is_sorted(entries, {}, &StateEntry::fileName))

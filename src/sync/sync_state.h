@@ -35,6 +35,11 @@ inline constexpr char const* stateFileName = ".daywise-sync";
 // tab-separated fields per entry.
 std::string stateText(std::vector<StateEntry> const& entries);
 
+// The file names of a state file's text, in its order, found without
+// reading the rest: a sync asks about the files before it reads the state
+// whole. Views into the text; none when it is no state.
+std::vector<std::string_view> fileNamesIn(std::string_view text);
+
 // The entries of a state file's text, in file name order; none when it is
 // not one (a state file damaged or of another form, or one naming a file
 // twice, counts as missing).

@@ -16,6 +16,8 @@ TEST(SyncState, ReadsBackWhatItWritesAndTakesNothingDamaged)
     std::string const text = stateText(entries);
     EXPECT_EQ(readState(text), entries);
     EXPECT_EQ(readState(stateText({})), std::vector<StateEntry> {});
+    EXPECT_EQ(fileNamesIn(text), (std::vector<std::string_view> {"0123456789abcdef@daywise.ics", "rent.ics"}));
+    EXPECT_EQ(fileNamesIn("not a state\n"), std::vector<std::string_view> {});
     // Read in name order, whatever order a hand left it in.
     EXPECT_EQ(readState(stateText({entries[1], entries[0]})), entries);
     std::string const damaged[] {

@@ -37,25 +37,30 @@ std::string resolved(std::string const& path)
 // What a file's metadata tells; none when no file has the name. Helper
 // threads ask it of many files, so it allocates nothing unless the file is a
 // symbolic link.
-std::optional<FileMetadata> metadataOf(int folderDescriptor, std::string const& folder, char const* name)
+std::optional<FileMetadata> metadataOf(int folderDescriptor, std::string const& folder, std::string_view name)
 {
     // The state keeps a name on a line of tab-separated fields.
-    if (std::ranges::any_of(std::string_view {name}, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
         return FileMetadata {.bad = "a name holding a control character"};
+    // No file has a longer name.
+    if (name.size() > NAME_MAX)
+        return std::nullopt;
+    char terminated[NAME_MAX + 1];
+    terminated[name.copy(terminated, name.size())] = '\0';
     // Only the type, size and time are asked, and a network file system may
     // answer from what it holds: a sync asks this of every file.
     constexpr unsigned wanted = STATX_TYPE | STATX_SIZE | STATX_MTIME;
     struct statx status { };
-    if (::statx(folderDescriptor, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, wanted, &status) < 0) {
+    if (::statx(folderDescriptor, terminated, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, wanted, &status) < 0) {
         if (errno == ENOENT)
             return std::nullopt;
         return FileMetadata {.bad = "it cannot be read"};
     }
     if (S_ISLNK(status.stx_mode)) {
-        std::string const target = resolved(folder + "/" + name);
+        std::string const target = resolved(folder + "/" + terminated);
         if (target.empty() || std::filesystem::path {target}.parent_path() != folder)
             return FileMetadata {.bad = "a symbolic link out of the folder"};
-        if (::statx(folderDescriptor, name, AT_STATX_DONT_SYNC, wanted, &status) < 0)
+        if (::statx(folderDescriptor, terminated, AT_STATX_DONT_SYNC, wanted, &status) < 0)
             return FileMetadata {.bad = "it cannot be read"};
     }
     FileMetadata metadata {status.stx_size,
@@ -72,7 +77,7 @@ std::optional<FileMetadata> metadataOf(int folderDescriptor, std::string const& 
 // The entry of a name the listing gave.
 FolderEntry listedEntryOf(int folderDescriptor, std::string const& folder, std::string name)
 {
-    std::optional<FileMetadata> const metadata = metadataOf(folderDescriptor, folder, name.c_str());
+    std::optional<FileMetadata> const metadata = metadataOf(folderDescriptor, folder, name);
     return {std::move(name), metadata.value_or(FileMetadata {.bad = "it cannot be read"})};
 }
 
@@ -130,15 +135,13 @@ FolderEntries::FolderEntries(VdirFolder const& folder)
 {
 }
 
-void FolderEntries::expect(std::vector<std::string const*> names)
+void FolderEntries::expect(std::vector<std::string_view> names)
 {
     expected_ = std::move(names);
-    std::erase_if(expected_, [](std::string const* name) { return !isItemName(*name); });
-    auto const byName = [](std::string const* name) -> std::string const& { return *name; };
-    if (!std::ranges::is_sorted(expected_, {}, byName))
-        std::ranges::sort(expected_, {}, byName);
-    auto const sameName = [](std::string const* a, std::string const* b) { return *a == *b; };
-    expected_.erase(std::ranges::unique(expected_, sameName).begin(), expected_.end());
+    std::erase_if(expected_, [](std::string_view name) { return !isItemName(name); });
+    if (!std::ranges::is_sorted(expected_))
+        std::ranges::sort(expected_);
+    expected_.erase(std::ranges::unique(expected_).begin(), expected_.end());
     found_.resize(expected_.size());
     // Each file's metadata is one system call, and a few threads ask them
     // side by side. Fewer than a thousand files are not worth a thread.
@@ -171,7 +174,7 @@ void FolderEntries::findExpected()
             return;
         std::size_t const end = std::min(first + batch, expected_.size());
         for (std::size_t i = first; i < end; ++i)
-            found_[i] = metadataOf(folder_.folder_.get(), folder_.path_, expected_[i]->c_str());
+            found_[i] = metadataOf(folder_.folder_.get(), folder_.path_, expected_[i]);
     }
 }
 
@@ -184,10 +187,10 @@ std::vector<FolderEntry> FolderEntries::merged(std::vector<std::string> listed)
     entries.reserve(std::max(listed.size(), expected_.size()));
     std::size_t next = 0;
     for (std::string& name : listed) {
-        for (; next < expected_.size() && *expected_[next] < name; ++next)
+        for (; next < expected_.size() && expected_[next] < name; ++next)
             if (found_[next])
-                entries.push_back({*expected_[next], *found_[next]});
-        bool const expected = next < expected_.size() && *expected_[next] == name;
+                entries.push_back({std::string {expected_[next]}, *found_[next]});
+        bool const expected = next < expected_.size() && expected_[next] == name;
         if (expected && found_[next])
             entries.push_back({std::move(name), *found_[next]});
         else
@@ -196,7 +199,7 @@ std::vector<FolderEntry> FolderEntries::merged(std::vector<std::string> listed)
     }
     for (; next < expected_.size(); ++next)
         if (found_[next])
-            entries.push_back({*expected_[next], *found_[next]});
+            entries.push_back({std::string {expected_[next]}, *found_[next]});
     return entries;
 }
 

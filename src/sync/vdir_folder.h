@@ -90,9 +90,9 @@ public:
     FolderEntries(FolderEntries const&) = delete;
     FolderEntries& operator=(FolderEntries const&) = delete;
 
-    // Starts asking the metadata of the files of these names, which stay
-    // as they are until take; once only, before take.
-    void expect(std::vector<std::string const*> names);
+    // Starts asking the metadata of the files of these names, whose bytes
+    // stay as they are until take; once only, before take.
+    void expect(std::vector<std::string_view> names);
     // Helps the helpers, then gives the entries; once only.
     std::vector<FolderEntry> take();
 
@@ -107,7 +107,7 @@ private:
     VdirFolder const& folder_;
     std::future<std::vector<std::string>> listed_;
     // Sorted, each named once, none a dot-file or a path.
-    std::vector<std::string const*> expected_;
+    std::vector<std::string_view> expected_;
     // By place among expected_; none for a name no file has.
     std::vector<std::optional<FileMetadata>> found_;
     std::atomic<std::size_t> next_ {0};
