@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,10 +145,12 @@ void FolderEntries::expect(std::vector<std::string_view> names)
     expected_.erase(std::ranges::unique(expected_).begin(), expected_.end());
     found_.resize(expected_.size());
     // Each file's metadata is one system call, and a few threads ask them
-    // side by side. Fewer than a thousand files are not worth a thread.
-    unsigned const cores = std::thread::hardware_concurrency();
-    std::size_t const helpers
-        = cores <= 2 ? 0 : std::min<std::size_t>({mostHelpers, cores - 2, expected_.size() / 1000});
+    // side by side, with this one and the listing's each on a core of its
+    // own: a thread waiting for a core would hold the sync up longer than
+    // it helps. Fewer than a thousand files are not worth a thread.
+    cpu_set_t allowed;
+    std::size_t const cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+    std::size_t const helpers = cores <= 2 ? 0 : std::min({mostHelpers, cores - 2, expected_.size() / 1000});
     for (std::size_t i = 0; i < helpers; ++i)
         helpers_.emplace_back([this] { findExpected(); });
 }
