@@ -142,7 +142,7 @@ void FolderEntries::expect(std::vector<std::string_view> names)
     std::erase_if(expected_, [](std::string_view name) { return !isItemName(name); });
     if (!std::ranges::is_sorted(expected_))
         std::ranges::sort(expected_);
-    expected_.erase(std::ranges::unique(expected_).begin(), expected_.end());
+    expected_.erase(std::unique(expected_.begin(), expected_.end()), expected_.end());
     found_.resize(expected_.size());
     // Each file's metadata is one system call, and a few threads ask them
     // side by side, with this one and the listing's each on a core of its
