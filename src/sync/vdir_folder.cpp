@@ -40,9 +40,6 @@ std::string resolved(std::string const& path)
 // symbolic link.
 std::optional<FileMetadata> metadataOf(int folderDescriptor, std::string const& folder, std::string_view name)
 {
-    // The state keeps a name on a line of tab-separated fields.
-    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
-        return FileMetadata {.bad = "a name holding a control character"};
     // No file has a longer name.
     if (name.size() > NAME_MAX)
         return std::nullopt;
@@ -57,6 +54,9 @@ std::optional<FileMetadata> metadataOf(int folderDescriptor, std::string const& 
             return std::nullopt;
         return FileMetadata {.bad = "it cannot be read"};
     }
+    // The state keeps a name on a line of tab-separated fields.
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return FileMetadata {.bad = "a name holding a control character"};
     if (S_ISLNK(status.stx_mode)) {
         std::string const target = resolved(folder + "/" + terminated);
         if (target.empty() || std::filesystem::path {target}.parent_path() != folder)
