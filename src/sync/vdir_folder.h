@@ -97,7 +97,7 @@ public:
     std::vector<FolderEntry> take();
 
 private:
-    static constexpr std::size_t mostHelpers = 3;
+    static constexpr std::size_t mostHelpers = 5;
     // The names a thread takes at a time.
     static constexpr std::size_t batch = 256;
 
