@@ -37,6 +37,27 @@ StoredFile readStoredFile(console::LineSource& lines)
         [&lines](std::string_view line) { return lines.offsetOf(line); });
 }
 
+std::vector<std::uint64_t> appointmentFingerprints(console::LineSource& lines)
+{
+    std::vector<std::uint64_t> fingerprints;
+    appointments::AppointmentLines sorted;
+    appointments::LinesFingerprint fingerprint;
+    while (std::optional<std::string_view> const line = lines.nextLine()) {
+        appointments::LinePlace const place = sorted.take(*line);
+        if (place.opensAppointment) {
+            if (!fingerprints.empty())
+                fingerprints.back() = fingerprint.value();
+            fingerprint = {};
+            fingerprints.push_back(0);
+        }
+        if (place.appointment != 0)
+            fingerprint.add(*line);
+    }
+    if (!fingerprints.empty())
+        fingerprints.back() = fingerprint.value();
+    return fingerprints;
+}
+
 std::vector<StoredAppointment> appointmentsOf(std::string_view lines)
 {
     return storedFileOf(

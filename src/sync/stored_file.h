@@ -21,6 +21,10 @@ struct StoredFile {
 
 StoredFile readStoredFile(console::LineSource& lines);
 
+// The fingerprint of each appointment of the file in file order (see
+// appointments::fingerprintOf), read with nothing kept of the lines.
+std::vector<std::uint64_t> appointmentFingerprints(console::LineSource& lines);
+
 // The appointments of lines that each end in CR LF, as the import makes them.
 std::vector<StoredAppointment> appointmentsOf(std::string_view lines);
 

@@ -12,6 +12,7 @@
 #include "icalendar/utc_stamp.h"
 #include "platform/shown_text.h"
 #include "platform/table_memory.h"
+#include "sync/as_recorded.h"
 #include "sync/item_read.h"
 #include "sync/sync_plan.h"
 #include "sync/vdir_folder.h"
@@ -101,7 +102,7 @@ std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::vector<FolderEntry
         FolderEntry& entry = entries[i];
         FileMetadata const& metadata = entry.metadata;
         bad[i] = metadata.bad;
-        bool const unchanged = known[i] && known[i]->size == metadata.size && known[i]->modified == metadata.modified;
+        bool const unchanged = known[i] && metadata.isAsRecorded(known[i]->size, known[i]->modified);
         SeenFile file {std::move(entry.name), metadata.size, metadata.modified};
         if (bad[i].empty() && !unchanged) {
             std::variant<ReadItem, std::string> read = readItemFile(folder, file.name, todayString);
@@ -194,6 +195,47 @@ void report(SyncPlan const& plan, std::string const& folder, agenda::Streams str
         + " not representable; " + std::to_string(counts.conflicts) + " conflicts\n");
 }
 
+// Brings the appointment file and the folder into agreement from the
+// entries found and the last state; gives what it did.
+SyncPlan syncChanges(console::Files& files, VdirFolder const& folder, std::vector<FolderEntry> entries,
+    std::optional<std::vector<StateEntry>> state, std::string const& todayText,
+    std::chrono::system_clock::time_point now, console::TextOutput& errors)
+{
+    std::vector<SeenFile> const seen = seeFiles(folder, std::move(entries), state, todayText, errors);
+    SyncPlan plan;
+    StoredFile stored;
+    files.rewriteLines(appointments::appointmentFileName,
+        [&](console::LineSource& current) -> std::optional<console::LinesRewrite> {
+            stored = readStoredFile(current);
+            // Called once: the plan takes the state over.
+            plan = planSync(stored.appointments, std::move(state), seen);
+            if (!plan.changesAppointments())
+                return std::nullopt;
+            return fileChange(stored, plan);
+        });
+    std::vector<StateEntry> const agreed = changeFolder(folder, stored, plan, icalendar::utcStamp(now), errors);
+    if (plan.stateChanged || !plan.newFiles.empty())
+        folder.replaceDotFile(stateFileName, stateText(agreed));
+    return plan;
+}
+
+// Whether the appointment file holds the appointments the lines record;
+// false when it is missing, which a sync creates.
+bool appointmentFileAsRecorded(console::Files& files, std::vector<StateLine> const& lines)
+{
+    std::unique_ptr<console::LineSource> const current = files.readLinesIfPresent(appointments::appointmentFileName);
+    return current && appointmentsAsRecorded(lines, appointmentFingerprints(*current));
+}
+
+std::vector<std::string_view> fileNamesOf(std::vector<StateLine> const& lines)
+{
+    std::vector<std::string_view> names;
+    names.reserve(lines.size());
+    for (StateLine const& line : lines)
+        names.push_back(line.fileName);
+    return names;
+}
+
 }
 
 int runSync(console::Files& files, console::Clock& clock, std::chrono::system_clock::time_point now,
@@ -212,24 +254,14 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
         std::optional<std::string> stateBytes;
         FolderEntries entries {folder};
         stateBytes = readStateText(folder);
-        if (stateBytes)
-            entries.expect(fileNamesIn(*stateBytes));
-        std::optional<std::vector<StateEntry>> state = stateBytes ? readState(*stateBytes) : std::nullopt;
-        std::vector<SeenFile> const seen = seeFiles(folder, entries.take(), state, todayText, streams.errors);
-        StoredFile stored;
-        files.rewriteLines(appointments::appointmentFileName,
-            [&](console::LineSource& current) -> std::optional<console::LinesRewrite> {
-                stored = readStoredFile(current);
-                // Called once: the plan takes the state over.
-                plan = planSync(stored.appointments, std::move(state), seen);
-                if (!plan.changesAppointments())
-                    return std::nullopt;
-                return fileChange(stored, plan);
-            });
-        std::vector<StateEntry> const agreed
-            = changeFolder(folder, stored, plan, icalendar::utcStamp(now), streams.errors);
-        if (plan.stateChanged || !plan.newFiles.empty())
-            folder.replaceDotFile(stateFileName, stateText(agreed));
+        std::optional<std::vector<StateLine>> const lines
+            = stateBytes ? readStateLines(*stateBytes) : std::nullopt;
+        if (lines)
+            entries.expect(fileNamesOf(*lines));
+        std::vector<FolderEntry> found = entries.take();
+        if (!lines || !filesAsRecorded(*lines, found) || !appointmentFileAsRecorded(files, *lines))
+            plan = syncChanges(files, folder, std::move(found), lines ? stateEntriesOf(*lines) : std::nullopt,
+                todayText, now, streams.errors);
     } catch (console::FatalError const& error) {
         streams.errors.write("daywise: cannot sync " + folderPath + ": " + error.message + "\n");
         return 1;

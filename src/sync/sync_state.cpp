@@ -47,16 +47,16 @@ std::optional<std::array<std::string_view, fieldCount>> fieldsOf(std::string_vie
     return fields;
 }
 
-std::optional<StateEntry> entryOf(std::string_view line)
+std::optional<StateLine> stateLineOf(std::string_view line)
 {
     std::optional<std::array<std::string_view, fieldCount>> const split = fieldsOf(line);
     if (!split || (*split)[0].empty() || (*split)[1].empty())
         return std::nullopt;
     std::array<std::string_view, fieldCount> const& fields = *split;
-    StateEntry entry {std::string {fields[0]}, std::string {fields[1]}};
+    StateLine read {fields[0], fields[1]};
     if (fields[2] != "-") {
-        entry.appointment = numberOf<std::uint64_t>(fields[2], 16);
-        if (!entry.appointment)
+        read.appointment = numberOf<std::uint64_t>(fields[2], 16);
+        if (!read.appointment)
             return std::nullopt;
     }
     std::optional<std::uint64_t> const file = numberOf<std::uint64_t>(fields[3], 16);
@@ -64,10 +64,10 @@ std::optional<StateEntry> entryOf(std::string_view line)
     std::optional<std::int64_t> const modified = numberOf<std::int64_t>(fields[5], 10);
     if (!file || !size || !modified)
         return std::nullopt;
-    entry.file = *file;
-    entry.size = *size;
-    entry.modified = *modified;
-    return entry;
+    read.file = *file;
+    read.size = *size;
+    read.modified = *modified;
+    return read;
 }
 
 // The lines of the entries, each ending in a line end; none when the text
@@ -97,43 +97,43 @@ std::string stateText(std::vector<StateEntry> const& entries)
     return text;
 }
 
-std::vector<std::string_view> fileNamesIn(std::string_view text)
-{
-    std::vector<std::string_view> names;
-    std::optional<std::string_view> lines = entryLinesOf(text);
-    if (!lines)
-        return names;
-    names.reserve(static_cast<std::size_t>(std::ranges::count(*lines, '\n')));
-    while (!lines->empty()) {
-        std::size_t const end = lines->find('\n');
-        if (std::optional<std::array<std::string_view, fieldCount>> const fields = fieldsOf(lines->substr(0, end)))
-            names.push_back((*fields)[1]);
-        lines->remove_prefix(end + 1);
-    }
-    return names;
-}
-
-std::optional<std::vector<StateEntry>> readState(std::string_view text)
+std::optional<std::vector<StateLine>> readStateLines(std::string_view text)
 {
     std::optional<std::string_view> lines = entryLinesOf(text);
     if (!lines)
         return std::nullopt;
-    std::vector<StateEntry> entries;
-    entries.reserve(static_cast<std::size_t>(std::ranges::count(*lines, '\n')));
+    std::vector<StateLine> read;
+    read.reserve(static_cast<std::size_t>(std::ranges::count(*lines, '\n')));
     while (!lines->empty()) {
         std::size_t const end = lines->find('\n');
-        std::optional<StateEntry> entry = entryOf(lines->substr(0, end));
-        if (!entry)
+        std::optional<StateLine> const line = stateLineOf(lines->substr(0, end));
+        if (!line)
             return std::nullopt;
-        entries.push_back(std::move(*entry));
+        read.push_back(*line);
         lines->remove_prefix(end + 1);
     }
+    return read;
+}
+
+std::optional<std::vector<StateEntry>> stateEntriesOf(std::vector<StateLine> const& lines)
+{
+    std::vector<StateEntry> entries;
+    entries.reserve(lines.size());
+    for (StateLine const& line : lines)
+        entries.push_back({std::string {line.uid}, std::string {line.fileName}, line.appointment, line.file, line.size,
+            line.modified});
     // The state is written in name order; another order is taken too.
     if (!std::ranges::is_sorted(entries, {}, &StateEntry::fileName))
         std::ranges::sort(entries, {}, &StateEntry::fileName);
     if (std::ranges::adjacent_find(entries, {}, &StateEntry::fileName) != entries.end())
         return std::nullopt;
     return entries;
+}
+
+std::optional<std::vector<StateEntry>> readState(std::string_view text)
+{
+    std::optional<std::vector<StateLine>> const lines = readStateLines(text);
+    return lines ? stateEntriesOf(*lines) : std::nullopt;
 }
 
 }

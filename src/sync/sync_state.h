@@ -35,14 +35,26 @@ inline constexpr char const* stateFileName = ".daywise-sync";
 // tab-separated fields per entry.
 std::string stateText(std::vector<StateEntry> const& entries);
 
-// The file names of a state file's text, in its order, found without
-// reading the rest: a sync asks about the files before it reads the state
-// whole. Views into the text; none when it is no state.
-std::vector<std::string_view> fileNamesIn(std::string_view text);
+// One line of a state file's text, read in place: its texts are views
+// into it. A sync where nothing changed reads the state so, copying nothing.
+struct StateLine {
+    std::string_view uid;
+    std::string_view fileName;
+    std::optional<std::uint64_t> appointment {};
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+};
 
-// The entries of a state file's text, in file name order; none when it is
-// not one (a state file damaged or of another form, or one naming a file
-// twice, counts as missing).
+// The lines of a state file's text, in its order; none when it is not one
+// (a state file damaged or of another form counts as missing).
+std::optional<std::vector<StateLine>> readStateLines(std::string_view text);
+
+// The entries of the lines, in file name order; none when two name one
+// file, which makes the state damaged too.
+std::optional<std::vector<StateEntry>> stateEntriesOf(std::vector<StateLine> const& lines);
+
+// The entries of a state file's text, as the two above read them.
 std::optional<std::vector<StateEntry>> readState(std::string_view text);
 
 }

@@ -16,8 +16,11 @@ TEST(SyncState, ReadsBackWhatItWritesAndTakesNothingDamaged)
     std::string const text = stateText(entries);
     EXPECT_EQ(readState(text), entries);
     EXPECT_EQ(readState(stateText({})), std::vector<StateEntry> {});
-    EXPECT_EQ(fileNamesIn(text), (std::vector<std::string_view> {"0123456789abcdef@daywise.ics", "rent.ics"}));
-    EXPECT_EQ(fileNamesIn("not a state\n"), std::vector<std::string_view> {});
+    std::optional<std::vector<StateLine>> const lines = readStateLines(text);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_EQ((*lines)[1].fileName, "rent.ics");
+    EXPECT_EQ((*lines)[1].modified, -5);
     // Read in name order, whatever order a hand left it in.
     EXPECT_EQ(readState(stateText({entries[1], entries[0]})), entries);
     std::string const damaged[] {

@@ -26,6 +26,13 @@ struct FileMetadata {
     // Why it is no item file (a subdirectory, a symbolic link out of the
     // folder, ...); empty for one that is.
     std::string_view bad {};
+
+    // A file with the size and time the last sync recorded for it is taken
+    // to hold the bytes it held then, and is not read.
+    bool isAsRecorded(std::uint64_t recordedSize, std::int64_t recordedTime) const
+    {
+        return size == recordedSize && modified == recordedTime;
+    }
 };
 
 // One name in the folder, dot-files aside.
