@@ -1,6 +1,8 @@
 #include "sync/sync_command.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 #include <tuple>
 #include <variant>
 
