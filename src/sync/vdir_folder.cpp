@@ -260,11 +260,13 @@ bool VdirFolder::makeItem(std::string const& name, std::string const& bytes, Fol
     // The rename fails when the name is taken, so no file put there
     // meanwhile is ever written over; where the file system cannot rename so,
     // a link to the new name does the same.
-    bool made = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, pathOf(name).c_str(), RENAME_NOREPLACE) == 0;
-    if (!made && errno == EINVAL)
-        made = ::link(temporary.c_str(), pathOf(name).c_str()) == 0;
+    bool const renamed
+        = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, pathOf(name).c_str(), RENAME_NOREPLACE) == 0;
+    bool const made = renamed || (errno == EINVAL && ::link(temporary.c_str(), pathOf(name).c_str()) == 0);
     int const failure = errno;
-    ::unlink(temporary.c_str());
+    // A renamed temporary is gone already.
+    if (!renamed)
+        ::unlink(temporary.c_str());
     if (!made && failure != EEXIST) {
         errno = failure;
         platform::failWithErrno();
