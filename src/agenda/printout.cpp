@@ -2,13 +2,20 @@
 
 namespace agenda {
 
+std::optional<std::string> clockTodayText(console::Clock& clock, console::TextOutput& errors)
+{
+    std::string todayText = clock.todayString();
+    if (!dateFromText(todayText)) {
+        errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+        return std::nullopt;
+    }
+    return todayText;
+}
+
 std::optional<Day> clockToday(console::Clock& clock, console::TextOutput& errors)
 {
-    std::string const todayText = clock.todayString();
-    std::optional<Day> const today = dateFromText(todayText);
-    if (!today)
-        errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
-    return today;
+    std::optional<std::string> const todayText = clockTodayText(clock, errors);
+    return todayText ? dateFromText(*todayText) : std::nullopt;
 }
 
 }

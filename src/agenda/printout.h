@@ -42,7 +42,9 @@ int runPrintout(Streams streams, Printout const& printout, std::string_view fail
     return 0;
 }
 
-// Today by the clock; nullopt, said on errors, when the clock gives no date.
+// Today by the clock, as its text (MM-DD-YYYY) and as a day; nullopt, said
+// on errors, when the clock gives no date.
+std::optional<std::string> clockTodayText(console::Clock& clock, console::TextOutput& errors);
 std::optional<Day> clockToday(console::Clock& clock, console::TextOutput& errors);
 
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "agenda/printout.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
 #include "icalendar/ics_export.h"
@@ -34,11 +35,10 @@ int runCalendarExport(console::Files& files, std::chrono::system_clock::time_poi
 int runImport(console::Files& files, console::Clock& clock, CalendarInput const& input,
     agenda::TextSpelling const& spelling, agenda::Streams streams)
 {
-    std::string const todayText = clock.todayString();
-    if (!agenda::dateFromText(todayText)) {
-        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+    std::optional<std::string> const today = agenda::clockTodayText(clock, streams.errors);
+    if (!today)
         return 1;
-    }
+    std::string const& todayText = *today;
     GatheredCalendar gathered;
     try {
         gathered = gatherCalendar(input, todayText, spelling);

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <variant>
 
-#include "agenda/agenda_dates.h"
+#include "agenda/printout.h"
 #include "appointments/appointment_file.h"
 #include "console/fatal_error.h"
 #include "console/line_source.h"
@@ -243,11 +243,10 @@ std::vector<std::string_view> fileNamesOf(std::vector<StateLine> const& lines)
 int runSync(console::Files& files, console::Clock& clock, std::chrono::system_clock::time_point now,
     std::string const& folderPath, agenda::Streams streams)
 {
-    std::string const todayText = clock.todayString();
-    if (!agenda::dateFromText(todayText)) {
-        streams.errors.write("daywise: the system clock gives no date (" + todayText + ")\n");
+    std::optional<std::string> const today = agenda::clockTodayText(clock, streams.errors);
+    if (!today)
         return 1;
-    }
+    std::string const& todayText = *today;
     SyncPlan plan;
     try {
         VdirFolder const folder {folderPath};
