@@ -39,22 +39,18 @@ std::string shownName(std::string name)
     return name;
 }
 
-// The state's entry for each of the names, sorted, found in one pass over
-// both lists; nullptr for a name the state does not know.
+// The state's entry for each of the entries, nullptr for a name the state
+// does not know.
 std::vector<StateEntry const*> knownEntries(std::vector<FolderEntry> const& entries,
     std::optional<std::vector<StateEntry>> const& state)
 {
-    std::vector<StateEntry const*> known(entries.size(), nullptr);
     if (!state)
-        return known;
-    auto next = state->begin();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        while (next != state->end() && next->fileName < entries[i].name)
-            ++next;
-        if (next != state->end() && next->fileName == entries[i].name)
-            known[i] = &*next;
-    }
-    return known;
+        return std::vector<StateEntry const*>(entries.size(), nullptr);
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (FolderEntry const& entry : entries)
+        names.push_back(entry.name);
+    return entriesNamed(names, *state);
 }
 
 // Marks bad each file that holds the UID of another: the one the state

@@ -72,19 +72,18 @@ public:
 
 private:
     // A file for each entry of the state, the one of its name; nullptr
-    // where there is none. Both lists are in name order, so one pass
-    // over them finds them.
+    // where there is none.
     std::vector<SeenFile const*> filesOfEntries(std::vector<StateEntry> const& state) const
     {
+        std::vector<std::string_view> names;
+        names.reserve(filesByName_.size());
+        for (SeenFile const* file : filesByName_)
+            names.push_back(file->name);
+        std::vector<StateEntry const*> const named = entriesNamed(names, state);
         std::vector<SeenFile const*> found(state.size(), nullptr);
-        auto file = filesByName_.begin();
-        for (std::size_t i = 0; i < state.size(); ++i) {
-            std::string const& name = state[i].fileName;
-            while (file != filesByName_.end() && (*file)->name < name)
-                ++file;
-            if (file != filesByName_.end() && (*file)->name == name)
-                found[i] = *file;
-        }
+        for (std::size_t i = 0; i < named.size(); ++i)
+            if (named[i])
+                found[static_cast<std::size_t>(named[i] - state.data())] = filesByName_[i];
         return found;
     }
 

@@ -130,6 +130,20 @@ std::optional<std::vector<StateEntry>> stateEntriesOf(std::vector<StateLine> con
     return entries;
 }
 
+std::vector<StateEntry const*> entriesNamed(std::vector<std::string_view> const& names,
+    std::vector<StateEntry> const& state)
+{
+    std::vector<StateEntry const*> named(names.size(), nullptr);
+    auto next = state.begin();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        while (next != state.end() && next->fileName < names[i])
+            ++next;
+        if (next != state.end() && next->fileName == names[i])
+            named[i] = &*next;
+    }
+    return named;
+}
+
 std::optional<std::vector<StateEntry>> readState(std::string_view text)
 {
     std::optional<std::vector<StateLine>> const lines = readStateLines(text);

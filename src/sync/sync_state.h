@@ -54,6 +54,12 @@ std::optional<std::vector<StateLine>> readStateLines(std::string_view text);
 // file, which makes the state damaged too.
 std::optional<std::vector<StateEntry>> stateEntriesOf(std::vector<StateLine> const& lines);
 
+// For each of the names, in name order, the entry of the state (in file
+// name order, as readState gives it) that names that file; nullptr for none.
+// One pass over both lists.
+std::vector<StateEntry const*> entriesNamed(std::vector<std::string_view> const& names,
+    std::vector<StateEntry> const& state);
+
 // The entries of a state file's text, as the two above read them.
 std::optional<std::vector<StateEntry>> readState(std::string_view text);
 
