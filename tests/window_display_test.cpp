@@ -168,6 +168,36 @@ void pressKey(SDL_Keycode code, Uint16 modifiers)
     SDL_PushEvent(&event);
 }
 
+// The main screen's picture, and a window on a display of its own to show
+// it in.
+struct ShownMainScreen {
+    ShownMainScreen()
+    {
+        ::setenv("DISPLAY", display.name().c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        program.run("");
+        window.emplace(1);
+        frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
+    }
+
+    // The window's pixels once the X server has answered what came before:
+    // two ESC keys taken, with a pause between them.
+    std::vector<std::uint32_t> settledPixels(int& width, int& height)
+    {
+        pressKey(SDLK_ESCAPE, KMOD_NONE);
+        EXPECT_EQ(window->waitKey(program.screen), console::keyEscape);
+        std::this_thread::sleep_for(300ms);
+        pressKey(SDLK_ESCAPE, KMOD_NONE);
+        EXPECT_EQ(window->waitKey(program.screen), console::keyEscape);
+        return windowPixels(window->window(), width, height);
+    }
+
+    testing_support::VirtualDisplay const display;
+    testing_support::ProgramRun program;
+    std::optional<frontends::window::WindowFrontend> window;
+    std::vector<std::uint32_t> picture = std::vector<std::uint32_t>(640 * 350);
+};
+
 // Without a window manager nothing makes a window full screen: Alt+Enter
 // makes the window itself cover the display, and a second one gives it back
 // its size, which SDL must believe again too. Each time the X server's real
@@ -176,30 +206,17 @@ void pressKey(SDL_Keycode code, Uint16 modifiers)
 // the menu bar on top and nothing cut off.
 TEST(WindowOnADisplay, FullScreenAndBackShowThePictureInTheWindowsRealSize)
 {
-    testing_support::VirtualDisplay const display;
-    ::setenv("DISPLAY", display.name().c_str(), 1);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    testing_support::ProgramRun program;
-    program.run("");
-    frontends::window::WindowFrontend window {1};
-    std::vector<std::uint32_t> picture(640 * 350);
-    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
+    ShownMainScreen mainScreen;
     SDL_Rect bounds;
     ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
     for (frontends::window::Size const expected : {frontends::window::Size {bounds.w, bounds.h}, {640, 480}}) {
         pressKey(SDLK_RETURN, KMOD_LALT);
-        pressKey(SDLK_ESCAPE, KMOD_NONE);
-        EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
-        // The X server's answers come in meanwhile.
-        std::this_thread::sleep_for(300ms);
-        pressKey(SDLK_ESCAPE, KMOD_NONE);
-        EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
         int width = 0;
         int height = 0;
-        std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
+        std::vector<std::uint32_t> const shown = mainScreen.settledPixels(width, height);
         ASSERT_EQ(width, expected.width);
         ASSERT_EQ(height, expected.height);
-        expectLetterboxed(shown, {width, height}, picture);
+        expectLetterboxed(shown, {width, height}, mainScreen.picture);
     }
 }
 
@@ -208,27 +225,15 @@ TEST(WindowOnADisplay, FullScreenAndBackShowThePictureInTheWindowsRealSize)
 // "GOTO", each rows sampled as in any window.
 TEST(WindowOnADisplay, AWindowTooLowForItsShapeShowsEveryPixelColumn)
 {
-    testing_support::VirtualDisplay const display;
-    ::setenv("DISPLAY", display.name().c_str(), 1);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    testing_support::ProgramRun program;
-    program.run("");
-    frontends::window::WindowFrontend window {1};
-    std::vector<std::uint32_t> picture(640 * 350);
-    frontends::window::paintFrame(program.screen, frontends::window::ArgbFrame {picture.data(), picture.size()});
-    SDL_SetWindowSize(window.window(), 900, 400);
-    pressKey(SDLK_ESCAPE, KMOD_NONE);
-    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
-    std::this_thread::sleep_for(300ms);
-    pressKey(SDLK_ESCAPE, KMOD_NONE);
-    EXPECT_EQ(window.waitKey(program.screen), console::keyEscape);
+    ShownMainScreen mainScreen;
+    SDL_SetWindowSize(mainScreen.window->window(), 900, 400);
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> const shown = windowPixels(window.window(), width, height);
+    std::vector<std::uint32_t> const shown = mainScreen.settledPixels(width, height);
     ASSERT_EQ(width, 900);
     ASSERT_EQ(height, 400);
     ASSERT_EQ(frontends::window::letterbox({width, height}), (frontends::window::Area {130, 0, 640, 400}));
-    expectLetterboxed(shown, {width, height}, picture);
+    expectLetterboxed(shown, {width, height}, mainScreen.picture);
 }
 
 }
