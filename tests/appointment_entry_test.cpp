@@ -1,4 +1,5 @@
 #include <memory>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,18 +17,33 @@ std::string const kindMenu = "WEEKLY(Mondays,etc)-  WEEKDAYS-  WEEKENDS-  SINGLE
 std::string const weekdayMenu = "   DAY OF WEEK:   0=SUN   1=MON   2=TUE   3=WED   4=THUR   5=FRI   6=SAT      ";
 std::string const existing = "@11-30-19948\r\nWeekend walk\r\n\r\n";
 
+// Keys typed into an entry, on 5 December 1994 with one appointment stored,
+// and what they leave at the end of DATEDATA.DAT.
+struct Entry {
+    char const* what;
+    std::string keys;
+    std::string appended;
+};
+
+// Each entry ends on the main screen with its lines, and only they, added.
+void expectAppended(std::span<Entry const> entries)
+{
+    for (Entry const& entry : entries) {
+        ProgramRun program {"12-05-1994"};
+        program.dir.write("DATEDATA.DAT", existing);
+        program.run(entry.keys);
+        EXPECT_EQ(program.dir.read("DATEDATA.DAT"), existing + entry.appended) << entry.what;
+        EXPECT_EQ(program.text(2, 2, 78), mainMenu) << entry.what << ": back on the main screen";
+    }
+}
+
 }
 
 // 5 December 1994 is a Monday.
 TEST(AppointmentEntry, EachKindIsAppendedInItsFileForm)
 {
-    struct Case {
-        char const* what;
-        std::string keys;
-        std::string appended;
-    };
     std::string const forty(40, 'x');
-    Case const cases[] {
+    Entry const cases[] {
         {"weekly", "SNW2Dentist\r\r", "@12-05-19942\r\nDentist\r\n\r\n"},
         {"weekly, other keys ignored until a digit 0 to 6",
             "sn5w\x1bx79"
@@ -47,13 +63,7 @@ TEST(AppointmentEntry, EachKindIsAppendedInItsFileForm)
             "@12-05-19947\r\nspaced\r\na, b\r\n\r\n"},
         {"a line beginning with @ gets a blank", "SND@noon\r\r", "@12-05-19947\r\n @noon\r\n\r\n"},
     };
-    for (Case const& c : cases) {
-        ProgramRun program {"12-05-1994"};
-        program.dir.write("DATEDATA.DAT", existing);
-        program.run(c.keys);
-        EXPECT_EQ(program.dir.read("DATEDATA.DAT"), existing + c.appended) << c.what;
-        EXPECT_EQ(program.text(2, 2, 78), mainMenu) << c.what << ": back on the main screen";
-    }
+    expectAppended(cases);
 }
 
 TEST(AppointmentEntry, AppointmentsFollowOneAnotherAndTheNewOneIsListedLast)
@@ -73,12 +83,7 @@ TEST(AppointmentEntry, AppointmentsFollowOneAnotherAndTheNewOneIsListedLast)
 
 TEST(AppointmentEntry, EscapeAtTheKindMenuOrOnAnEmptyLineStoresNothing)
 {
-    struct Case {
-        char const* what;
-        std::string keys;
-        std::string appended;
-    };
-    Case const cases[] {
+    Entry const cases[] {
         {"at the kind menu", "SN9\x1b", ""},
         {"on the empty first line", "SND\x1b", ""},
         {"on an empty later line", "SNW3First\rSecond\r\x1b", ""},
@@ -87,13 +92,7 @@ TEST(AppointmentEntry, EscapeAtTheKindMenuOrOnAnEmptyLineStoresNothing)
         {"on a line with text, which it clears", "SNDtypo\x1bright\r\r", "@12-05-19947\r\nright\r\n\r\n"},
         {"after a reply asked again", "SND\"a\"b\r\x1b", ""},
     };
-    for (Case const& c : cases) {
-        ProgramRun program {"12-05-1994"};
-        program.dir.write("DATEDATA.DAT", existing);
-        program.run(c.keys);
-        EXPECT_EQ(program.dir.read("DATEDATA.DAT"), existing + c.appended) << c.what;
-        EXPECT_EQ(program.text(2, 2, 78), mainMenu) << c.what << ": back on the main screen";
-    }
+    expectAppended(cases);
 }
 
 TEST(AppointmentEntry, KindMenuAndWeekdayLine)
