@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "quiet_appointments.h"
+#include "quiet_run.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -66,27 +67,17 @@ testing_support::TempDir const& quietDirectory()
 }
 
 // Runs a program with its standard output on /dev/null and waits for it.
-void runQuietly(benchmark::State& state, std::vector<std::string> arguments)
+void runOrSkip(benchmark::State& state, std::vector<std::string> const& arguments)
 {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0
-        || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    rusage usage {};
+    if (!runQuietly(arguments, environ, usage))
         state.SkipWithError(("cannot run " + arguments[0]).c_str());
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 void runEach(benchmark::State& state, std::vector<std::string> const& arguments)
 {
     for (auto _ : state)
-        runQuietly(state, arguments);
+        runOrSkip(state, arguments);
 }
 
 std::string const directory = dataDirectory().path().string();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "quiet_run.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -53,26 +54,15 @@ double milliseconds(timeval time)
 }
 
 // Runs the program once, its output thrown away, and keeps its times.
-void run(std::vector<std::string> arguments, std::vector<char*> const& environment, Times& times)
+void run(std::vector<std::string> const& arguments, std::vector<char*> const& environment, Times& times)
 {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     auto const start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    int status = 0;
     rusage usage {};
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data()) != 0
-        || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "cannot run %s\n", argv[0]);
+    if (!runQuietly(arguments, environment.data(), usage)) {
+        std::fprintf(stderr, "cannot run %s\n", arguments[0].c_str());
         std::exit(1);
     }
     auto const end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&actions);
     times.wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     times.cpu.push_back(milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
 }
