@@ -122,17 +122,6 @@ std::vector<SeenFile> seeFiles(VdirFolder const& folder, std::vector<FolderEntry
     return seen;
 }
 
-// The state file's text; the memory for the sync's tables, about a
-// kilobyte for each of its lines in all, is readied meanwhile, as page
-// faults on them would cost more than the rest of a sync where nothing
-// changed.
-std::optional<std::string> readStateText(VdirFolder const& folder)
-{
-    std::optional<std::string> text = folder.readDotFile(stateFileName);
-    platform::prepareTableMemory(text ? text->size() * 10 : 0);
-    return text;
-}
-
 // The plan's change of the appointment file: each erased appointment's bytes
 // left out, from its header to the next header or the end of the file, and
 // the new appointments added at its end. Every other byte stays as it stands.
@@ -250,7 +239,11 @@ int runSync(console::Files& files, console::Clock& clock, std::chrono::system_cl
         // they are taken.
         std::optional<std::string> stateBytes;
         FolderEntries entries {folder};
-        stateBytes = readStateText(folder);
+        stateBytes = folder.readDotFile(stateFileName);
+        // The sync's tables take about a kilobyte for each line of the
+        // state in all, and page faults on them would cost more than the
+        // rest of a sync where nothing changed.
+        platform::prepareTableMemory(stateBytes ? stateBytes->size() * 10 : 0);
         std::optional<std::vector<StateLine>> const lines
             = stateBytes ? readStateLines(*stateBytes) : std::nullopt;
         if (lines)
